@@ -1,0 +1,39 @@
+#pragma once
+// What the user asked of the dunmoral command, read from its arguments.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dunmoral::cli {
+
+enum class OutputFormat { Text, Csv, Json };
+
+// An inclusive range of astronomical years; a single year has first == last.
+struct YearRange {
+    std::int32_t first;
+    std::int32_t last;
+};
+
+struct Command {
+    enum class Action { Report, Help, Version } action = Action::Report;
+    OutputFormat format = OutputFormat::Text;
+    std::vector<YearRange> years;  // in the order given; empty: the current year
+};
+
+struct ParseResult {
+    bool ok;
+    Command command;
+    std::string error;  // for the user, without the "dunmoral: " prefix
+};
+
+// ParseYearRange: "YEAR" or "FIRST..LAST", each an optionally signed decimal
+// integer within int32. Returns false with a message if it is not.
+bool ParseYearRange(const std::string& text, YearRange& range, std::string& error);
+
+// ParseCommandLine: the arguments after the program name. Options may stand
+// anywhere before "--"; an argument that starts with '-' and a digit is a
+// year, not an option.
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace dunmoral::cli
