@@ -53,6 +53,15 @@ void BM_FourCalendarInstantsAndTextCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_FourCalendarInstantsAndTextCopy);
 
+void BM_ComposeSeasonReport(benchmark::State& state) {
+    std::int32_t year = kFirstYear;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ComposeSeasonReport(year));
+        if (++year == kFirstYear + kYears) year = kFirstYear;
+    }
+}
+BENCHMARK(BM_ComposeSeasonReport);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace dunmoral::cli {
@@ -19,22 +20,21 @@ struct OutputBuffer {
 // Writes out what the buffer holds; false once any write has failed.
 bool Flush(OutputBuffer& out);
 
-inline void Append(OutputBuffer& out, std::string_view text) {
-    if (text.size() > OutputBuffer::kCapacity - out.used) {
-        Flush(out);
-        if (text.size() > OutputBuffer::kCapacity) {
-            if (out.file != nullptr && std::fwrite(text.data(), 1, text.size(), out.file) != text.size()) {
-                out.failed = true;
-            }
-            return;
-        }
-    }
-    for (char c : text) out.bytes[out.used++] = c;
+// Room for at most length bytes (at most kCapacity), written in place and
+// then taken with Commit: writers format straight into the buffer.
+inline char* Reserve(OutputBuffer& out, std::size_t length) {
+    if (length > OutputBuffer::kCapacity - out.used) Flush(out);
+    return out.bytes + out.used;
 }
 
-inline void Append(OutputBuffer& out, char c) {
-    if (out.used == OutputBuffer::kCapacity) Flush(out);
-    out.bytes[out.used++] = c;
+inline void Commit(OutputBuffer& out, const char* end) {
+    out.used = static_cast<std::size_t>(end - out.bytes);
+}
+
+inline void Append(OutputBuffer& out, std::string_view text) {
+    char* at = Reserve(out, text.size());
+    std::memcpy(at, text.data(), text.size());
+    Commit(out, at + text.size());
 }
 
 }  // namespace dunmoral::cli

@@ -1,11 +1,15 @@
 #include "season_formats.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <string>
 #include <string_view>
+#include <cstring>
 
 #include "astro/calendar_instant.h"
 #include "astro/mean_season.h"
-#include "dunmoral.h"
+#include "report/season_report.h"
 
 namespace dunmoral::cli {
 namespace {
@@ -35,6 +39,7 @@ SeasonNames NamesOf(SeasonKind kind) {
 // report is composed from, so the two always agree.
 struct SeasonRecord {
     std::int32_t year;
+    SeasonKind kind;
     SeasonNames names;
     std::string_view calendar;
     CalendarInstant instant;
@@ -44,72 +49,92 @@ struct SeasonRecord {
 SeasonRecord RecordOf(std::int32_t year, SeasonKind kind) {
     const double jde = MeanSeasonJde(kind, year);
     const bool julian = CalendarForDay(SplitJulianDay(jde).dayNumber) == Calendar::Julian;
-    return {year, NamesOf(kind), julian ? "julian" : "gregorian", JdeToCalendarInstant(jde), jde};
+    return {year, kind, NamesOf(kind), julian ? "julian" : "gregorian", JdeToCalendarInstant(jde), jde};
 }
 
-void AppendInteger(OutputBuffer& out, std::int64_t value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    Append(out, std::string_view(digits, static_cast<std::size_t>(end - digits)));
+// Writers below format a whole record in place, within these bounds.
+constexpr std::size_t kMaxRecordLength = 256;
+
+char* Put(char* at, std::string_view text) {
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
 }
 
-// The shortest decimal that reads back as the same double.
-void AppendShortestDouble(OutputBuffer& out, double value) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    Append(out, std::string_view(digits, static_cast<std::size_t>(end - digits)));
-}
+char* PutInteger(char* at, std::int32_t value) { return AppendZeroPadded(at, value, 1); }
+
+// The shortest decimal that reads back as the same double (at most 24 chars).
+char* PutShortestDouble(char* at, double value) { return std::to_chars(at, at + 32, value).ptr; }
 
 void WriteText(OutputBuffer& out, std::int32_t year, bool first) {
-    if (!first) Append(out, kLineEnd);
-    for (const char16_t* unit = SeasonYear(year); *unit != u'\0'; ++unit) {
-        if (*unit == u'\r') continue;
-        if (*unit == u'\n') Append(out, kLineEnd);
-        else Append(out, static_cast<char>(*unit));  // the report is ASCII
+    // The report's line ends are CR LF, which is this platform's line end, or
+    // else become LF by dropping the CRs.
+    constexpr bool kDropCarriageReturns = kLineEnd.size() == 1;
+    const SeasonReport report = ComposeSeasonReport(year);
+    char* at = Reserve(out, kLineEnd.size() + report.length);
+    if (!first) at = Put(at, kLineEnd);
+    for (std::size_t i = 0; i < report.length; ++i) {
+        *at = report.text[i];
+        at += !(kDropCarriageReturns && report.text[i] == '\r');
     }
+    Commit(out, at);
+}
+
+// ",<season>,<event>,<calendar>": the same for every year, so joined once.
+std::string_view CsvNameFields(const SeasonRecord& r) {
+    static const auto kFields = [] {
+        std::array<std::string, 8> fields;
+        for (const SeasonKind kind : kSeasonKinds) {
+            for (const bool julian : {false, true}) {
+                const SeasonNames names = NamesOf(kind);
+                fields[static_cast<std::size_t>(kind) * 2 + julian] =
+                    "," + std::string(names.season) + "," + std::string(names.event) + "," +
+                    (julian ? "julian" : "gregorian");
+            }
+        }
+        return fields;
+    }();
+    return kFields[static_cast<std::size_t>(r.kind) * 2 + (r.calendar == "julian")];
 }
 
 void WriteCsv(OutputBuffer& out, const SeasonRecord& r) {
     // No field needs quoting: none holds a comma, quote or line break.
-    AppendInteger(out, r.year);
-    Append(out, ',');
-    Append(out, r.names.season);
-    Append(out, ',');
-    Append(out, r.names.event);
-    Append(out, ',');
-    Append(out, r.calendar);
+    char* at = Reserve(out, kMaxRecordLength);
+    at = PutInteger(at, r.year);
+    at = Put(at, CsvNameFields(r));
     for (const std::int32_t field : {r.instant.year, r.instant.month, r.instant.day,
                                      r.instant.hour, r.instant.minute}) {
-        Append(out, ',');
-        AppendInteger(out, field);
+        *at++ = ',';
+        at = PutInteger(at, field);
     }
-    Append(out, ',');
-    AppendShortestDouble(out, r.jde);
-    Append(out, "\r\n");
+    *at++ = ',';
+    at = PutShortestDouble(at, r.jde);
+    Commit(out, Put(at, "\r\n"));
 }
 
 void WriteJson(OutputBuffer& out, const SeasonRecord& r, bool first) {
-    Append(out, first ? "\n{\"year\":" : ",\n{\"year\":");
-    AppendInteger(out, r.year);
-    Append(out, ",\"season\":\"");
-    Append(out, r.names.season);
-    Append(out, "\",\"event\":\"");
-    Append(out, r.names.event);
-    Append(out, "\",\"calendar\":\"");
-    Append(out, r.calendar);
-    Append(out, "\",\"date_year\":");
-    AppendInteger(out, r.instant.year);
-    Append(out, ",\"month\":");
-    AppendInteger(out, r.instant.month);
-    Append(out, ",\"day\":");
-    AppendInteger(out, r.instant.day);
-    Append(out, ",\"hour\":");
-    AppendInteger(out, r.instant.hour);
-    Append(out, ",\"minute\":");
-    AppendInteger(out, r.instant.minute);
-    Append(out, ",\"jde\":");
-    AppendShortestDouble(out, r.jde);
-    Append(out, '}');
+    char* at = Reserve(out, kMaxRecordLength);
+    at = Put(at, first ? "\n{\"year\":" : ",\n{\"year\":");
+    at = PutInteger(at, r.year);
+    at = Put(at, ",\"season\":\"");
+    at = Put(at, r.names.season);
+    at = Put(at, "\",\"event\":\"");
+    at = Put(at, r.names.event);
+    at = Put(at, "\",\"calendar\":\"");
+    at = Put(at, r.calendar);
+    at = Put(at, "\",\"date_year\":");
+    at = PutInteger(at, r.instant.year);
+    at = Put(at, ",\"month\":");
+    at = PutInteger(at, r.instant.month);
+    at = Put(at, ",\"day\":");
+    at = PutInteger(at, r.instant.day);
+    at = Put(at, ",\"hour\":");
+    at = PutInteger(at, r.instant.hour);
+    at = Put(at, ",\"minute\":");
+    at = PutInteger(at, r.instant.minute);
+    at = Put(at, ",\"jde\":");
+    at = PutShortestDouble(at, r.jde);
+    *at++ = '}';
+    Commit(out, at);
 }
 
 }  // namespace
@@ -118,7 +143,7 @@ void BeginSeasons(OutputBuffer& out, OutputFormat format) {
     if (format == OutputFormat::Csv) {
         Append(out, "year,season,event,calendar,date_year,month,day,hour,minute,jde\r\n");
     } else if (format == OutputFormat::Json) {
-        Append(out, '[');
+        Append(out, "[");
     }
 }
 

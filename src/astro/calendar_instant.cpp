@@ -36,12 +36,15 @@ struct AstronomicalDate {
     int32_t day;
 };
 
-// The published steps, for a day number inside the direct window.
-AstronomicalDate FliegelVanFlandern(int32_t z, const CalendarConstants& c) {
-    int32_t l = z + c.offset;
-    const int32_t n = (4 * l) / c.daysIn400Years;
-    l = l - (c.daysIn400Years * n + 3) / 4;
-    const int32_t i = (4000 * (l + 1)) / c.q;
+// The published steps, for a day number inside the direct window. The
+// constants are template arguments so that every division is by a constant,
+// which compilers turn into multiplications.
+template <int32_t kOffset, int32_t kDaysIn400Years, int32_t kQ>
+AstronomicalDate FliegelVanFlandern(int32_t z) {
+    int32_t l = z + kOffset;
+    const int32_t n = (4 * l) / kDaysIn400Years;
+    l = l - (kDaysIn400Years * n + 3) / 4;
+    const int32_t i = (4000 * (l + 1)) / kQ;
     l = l - (1461 * i) / 4 + 31;
     const int32_t j = (80 * l) / 2447;
     const int32_t day = l - (2447 * j) / 80;
@@ -51,20 +54,32 @@ AstronomicalDate FliegelVanFlandern(int32_t z, const CalendarConstants& c) {
     return {year, month, day};
 }
 
+template <const CalendarConstants& c>
+AstronomicalDate FliegelVanFlandern(int32_t z) {
+    return FliegelVanFlandern<c.offset, c.daysIn400Years, c.q>(z);
+}
+
+// Whole 400-year cycles that move a day number into the direct window.
+int64_t CyclesOutsideDirectWindow(int64_t dayNumber, int64_t cycleDays) {
+    if (dayNumber < kFirstDirectDayNumber) {
+        return -((kFirstDirectDayNumber - dayNumber + cycleDays - 1) / cycleDays);
+    }
+    if (dayNumber > kLastDirectDayNumber) {
+        return (dayNumber - kFirstGregorianDayNumber) / cycleDays;
+    }
+    return 0;
+}
+
 // Any day number: whole cycles move the day into the direct window and the
 // year back out of it. Both calendars repeat exactly every 400 years.
 AstronomicalDate DateOfDayNumber(int64_t dayNumber) {
-    const CalendarConstants& c =
-        CalendarForDay(dayNumber) == Calendar::Julian ? kJulianConstants : kGregorianConstants;
-    const int64_t cycleDays = c.daysIn400Years;
-    int64_t cycles = 0;
-    if (dayNumber < kFirstDirectDayNumber) {
-        cycles = -((kFirstDirectDayNumber - dayNumber + cycleDays - 1) / cycleDays);
-    } else if (dayNumber > kLastDirectDayNumber) {
-        cycles = (dayNumber - kFirstGregorianDayNumber) / cycleDays;
-    }
-    AstronomicalDate date =
-        FliegelVanFlandern(static_cast<int32_t>(dayNumber - cycles * cycleDays), c);
+    const bool julian = CalendarForDay(dayNumber) == Calendar::Julian;
+    const int64_t cycleDays =
+        julian ? kJulianConstants.daysIn400Years : kGregorianConstants.daysIn400Years;
+    const int64_t cycles = CyclesOutsideDirectWindow(dayNumber, cycleDays);
+    const auto z = static_cast<int32_t>(dayNumber - cycles * cycleDays);
+    AstronomicalDate date = julian ? FliegelVanFlandern<kJulianConstants>(z)
+                                   : FliegelVanFlandern<kGregorianConstants>(z);
     date.year += 400 * cycles;
     return date;
 }
