@@ -111,28 +111,30 @@ void WriteCsv(OutputBuffer& out, const SeasonRecord& r) {
     Commit(out, Put(at, "\r\n"));
 }
 
+// The name and value of a JSON member; every name and string value here is
+// plain ASCII that needs no escaping.
+char* PutMember(char* at, std::string_view prefix, std::int32_t value) {
+    return PutInteger(Put(at, prefix), value);
+}
+
+char* PutMember(char* at, std::string_view prefix, std::string_view value) {
+    at = Put(Put(at, prefix), value);
+    *at++ = '"';  // the closing quote; the prefix holds the opening one
+    return at;
+}
+
 void WriteJson(OutputBuffer& out, const SeasonRecord& r, bool first) {
     char* at = Reserve(out, kMaxRecordLength);
-    at = Put(at, first ? "\n{\"year\":" : ",\n{\"year\":");
-    at = PutInteger(at, r.year);
-    at = Put(at, ",\"season\":\"");
-    at = Put(at, r.names.season);
-    at = Put(at, "\",\"event\":\"");
-    at = Put(at, r.names.event);
-    at = Put(at, "\",\"calendar\":\"");
-    at = Put(at, r.calendar);
-    at = Put(at, "\",\"date_year\":");
-    at = PutInteger(at, r.instant.year);
-    at = Put(at, ",\"month\":");
-    at = PutInteger(at, r.instant.month);
-    at = Put(at, ",\"day\":");
-    at = PutInteger(at, r.instant.day);
-    at = Put(at, ",\"hour\":");
-    at = PutInteger(at, r.instant.hour);
-    at = Put(at, ",\"minute\":");
-    at = PutInteger(at, r.instant.minute);
-    at = Put(at, ",\"jde\":");
-    at = PutShortestDouble(at, r.jde);
+    at = PutMember(at, first ? "\n{\"year\":" : ",\n{\"year\":", r.year);
+    at = PutMember(at, ",\"season\":\"", r.names.season);
+    at = PutMember(at, ",\"event\":\"", r.names.event);
+    at = PutMember(at, ",\"calendar\":\"", r.calendar);
+    at = PutMember(at, ",\"date_year\":", r.instant.year);
+    at = PutMember(at, ",\"month\":", r.instant.month);
+    at = PutMember(at, ",\"day\":", r.instant.day);
+    at = PutMember(at, ",\"hour\":", r.instant.hour);
+    at = PutMember(at, ",\"minute\":", r.instant.minute);
+    at = PutShortestDouble(Put(at, ",\"jde\":"), r.jde);
     *at++ = '}';
     Commit(out, at);
 }

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <string>
 // Whole reports, shared by every test that checks the text a host receives.
 // 2000 follows by hand from the constant terms; the dates of 2022, 1752 and
 // -4712 are the published ones, and every time was checked against a separate
@@ -34,3 +36,11 @@ inline constexpr ExpectedReport kExpectedReports[] = {
      "Autumn\r\nDate: -4713-10-28\r\nTime: 15:27\r\n\r\n"
      "Winter\r\nDate: -4712-01-26\r\nTime: 14:52\r\n"},
 };
+
+// A report as a host receives it from SeasonYear: each ASCII byte widened to
+// the UTF-16 code unit of the same value.
+inline std::u16string AsUtf16(const char* text) {
+    std::u16string wide;
+    for (; *text != '\0'; ++text) wide.push_back(static_cast<unsigned char>(*text));
+    return wide;
+}

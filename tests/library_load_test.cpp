@@ -11,19 +11,13 @@ namespace {
 
 using SeasonYearFunction = const char16_t* (*)(int);
 
-std::u16string Widen(const char* text) {
-    std::u16string wide;
-    for (; *text != '\0'; ++text) wide.push_back(static_cast<unsigned char>(*text));
-    return wide;
-}
-
 TEST(LibraryLoad, HostFindsSeasonYearByName) {
     void* library = dlopen(DUNMORAL_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
     auto seasonYear = reinterpret_cast<SeasonYearFunction>(dlsym(library, "SeasonYear"));
     ASSERT_NE(seasonYear, nullptr) << dlerror();
     for (const ExpectedReport& expected : kExpectedReports) {
-        EXPECT_EQ(std::u16string(seasonYear(expected.year)), Widen(expected.text));
+        EXPECT_EQ(std::u16string(seasonYear(expected.year)), AsUtf16(expected.text));
     }
     EXPECT_EQ(dlsym(library, "_ZN8dunmoral13MeanSeasonJdeENS_10SeasonKindEi"), nullptr)
         << "internal functions are hidden";
@@ -33,7 +27,7 @@ TEST(LibraryLoad, HostFindsSeasonYearByName) {
 TEST(LibraryLoad, LoadsAndUnloadsManyTimesInOneProcess) {
     // Each load registers with the class library and each unload undoes it;
     // under LeakSanitizer a registration left behind shows as a leak.
-    const std::u16string want = Widen(kExpectedReports[0].text);
+    const std::u16string want = AsUtf16(kExpectedReports[0].text);
     for (int i = 0; i < 1000; ++i) {
         void* library = dlopen(DUNMORAL_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(library, nullptr) << dlerror();

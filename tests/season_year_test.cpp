@@ -11,15 +11,9 @@
 
 namespace {
 
-std::u16string Widen(const char* text) {
-    std::u16string wide;
-    for (; *text != '\0'; ++text) wide.push_back(static_cast<unsigned char>(*text));
-    return wide;
-}
-
 TEST(SeasonYear, ReturnsTheReportAsUtf16) {
     for (const ExpectedReport& expected : kExpectedReports) {
-        EXPECT_EQ(std::u16string(SeasonYear(expected.year)), Widen(expected.text))
+        EXPECT_EQ(std::u16string(SeasonYear(expected.year)), AsUtf16(expected.text))
             << expected.year;
     }
 }
@@ -40,7 +34,7 @@ TEST(SeasonYearThreads, EachThreadGetsItsOwnCompleteReport) {
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([t, &failures] {
             const ExpectedReport& mine = kExpectedReports[t % std::size(kExpectedReports)];
-            const std::u16string want = Widen(mine.text);
+            const std::u16string want = AsUtf16(mine.text);
             for (int call = 0; call < kCalls; ++call) {
                 const char16_t* text = SeasonYear(mine.year);
                 // Read it twice: other threads' calls must not change it.

@@ -24,17 +24,11 @@ void Check(bool ok, const char* what) {
     }
 }
 
-std::u16string Widen(const char* text) {
-    std::u16string wide;
-    for (; *text != '\0'; ++text) wide.push_back(static_cast<unsigned char>(*text));
-    return wide;
-}
-
 SeasonYearFunction gSeasonYear = nullptr;
 
 DWORD WINAPI CallRepeatedly(LPVOID parameter) {
     const ExpectedReport& mine = *static_cast<const ExpectedReport*>(parameter);
-    const std::u16string want = Widen(mine.text);
+    const std::u16string want = AsUtf16(mine.text);
     DWORD failures = 0;
     for (int call = 0; call < 2000; ++call) {
         const char16_t* text = gSeasonYear(mine.year);
@@ -122,7 +116,7 @@ int main() {
 
     if (gSeasonYear != nullptr) {
         for (const ExpectedReport& expected : kExpectedReports) {
-            Check(std::u16string(gSeasonYear(expected.year)) == Widen(expected.text),
+            Check(std::u16string(gSeasonYear(expected.year)) == AsUtf16(expected.text),
                   "report text");
         }
         CheckThreads();
