@@ -18,7 +18,7 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 TEST(AppendZeroPadded, WritesWhatPrintfWrites) {
     const std::int32_t values[] = {0, 3, 9, 10, 33, 99, 100, 999, 1000, 2000, 12345,
                                    -1, -9, -10, -99, -100, -999, -1000, -4713, kMax, kMin};
-    for (const int width : {2, 4}) {
+    for (const int width : {1, 2, 4}) {
         for (const std::int32_t value : values) {
             char expected[16];
             std::snprintf(expected, sizeof expected, "%0*d", width, static_cast<int>(value));
