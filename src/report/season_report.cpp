@@ -10,7 +10,6 @@ char* AppendLiteral(char* out, std::string_view text) {
     return out + text.size();
 }
 
-
 }  // namespace
 
 std::string_view SeasonHeading(SeasonKind kind) {
@@ -23,24 +22,8 @@ std::string_view SeasonHeading(SeasonKind kind) {
     return "Winter\r\n";
 }
 
-char* AppendZeroPadded(char* out, std::int32_t value, int width) {
-    // Nearly every field of nearly every report, without the general loop:
-    // months, days, hours and minutes in two digits, years in four.
-    if (value >= 0 && value < 100 && width <= 2) {
-        const auto v = static_cast<std::uint32_t>(value);
-        if (v >= 10u || width == 2) *out++ = static_cast<char>('0' + v / 10u);
-        *out++ = static_cast<char>('0' + v % 10u);
-        return out;
-    }
-    if (width <= 4 && value >= (width == 4 ? 0 : 1000) && value < 10000) {
-        const auto v = static_cast<std::uint32_t>(value);
-        const std::uint32_t high = v / 100u, low = v % 100u;
-        out[0] = static_cast<char>('0' + high / 10u);
-        out[1] = static_cast<char>('0' + high % 10u);
-        out[2] = static_cast<char>('0' + low / 10u);
-        out[3] = static_cast<char>('0' + low % 10u);
-        return out + 4;
-    }
+// Any value in any width: the sign, the zeros, then the digits.
+char* AppendZeroPaddedAnyValue(char* out, std::int32_t value, int width) {
     // Work on the magnitude as unsigned, so INT32_MIN needs no special case.
     std::uint32_t magnitude = static_cast<std::uint32_t>(value);
     if (value < 0) {

@@ -39,7 +39,28 @@ std::string_view SeasonHeading(SeasonKind kind);
 //          width, the least number of characters, sign included.
 // Returns: the end of what was written (no terminator). A negative value
 //          gets its sign before the zeros: -1 at width 4 is "-001".
-char* AppendZeroPadded(char* out, std::int32_t value, int width);
+char* AppendZeroPaddedAnyValue(char* out, std::int32_t value, int width);
+
+// The same, inline for the fields of nearly every report: values of one or
+// two digits (months, days, hours, minutes) and years of four.
+inline char* AppendZeroPadded(char* out, std::int32_t value, int width) {
+    if (value >= 0 && value < 100 && width <= 2) {
+        const auto v = static_cast<std::uint32_t>(value);
+        if (v >= 10u || width == 2) *out++ = static_cast<char>('0' + v / 10u);
+        *out++ = static_cast<char>('0' + v % 10u);
+        return out;
+    }
+    if (width <= 4 && value >= (width == 4 ? 0 : 1000) && value < 10000) {
+        const auto v = static_cast<std::uint32_t>(value);
+        const std::uint32_t high = v / 100u, low = v % 100u;
+        out[0] = static_cast<char>('0' + high / 10u);
+        out[1] = static_cast<char>('0' + high % 10u);
+        out[2] = static_cast<char>('0' + low / 10u);
+        out[3] = static_cast<char>('0' + low % 10u);
+        return out + 4;
+    }
+    return AppendZeroPaddedAnyValue(out, value, width);
+}
 
 // AppendInstantBlock: writes the two lines of an instant,
 // "Date: YYYY-MM-DD\r\nTime: HH:MM\r\n", at most kInstantBlockMaxLength
