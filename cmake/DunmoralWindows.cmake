@@ -9,7 +9,7 @@ configure_file("${PROJECT_SOURCE_DIR}/src/host/dunmoral.rc.in"
 
 target_sources(dunmoral PRIVATE
     host/windows_loader.cpp
-    host/dunmoral.def
+    report/dunmoral.def
     "${CMAKE_CURRENT_BINARY_DIR}/dunmoral.rc")
 target_link_options(dunmoral PRIVATE "LINKER:--entry=DunmoralDllEntry")
 set_target_properties(dunmoral PROPERTIES
