@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <cstring>
 
 #include "astro/calendar_instant.h"
 #include "astro/mean_season.h"
@@ -40,20 +40,24 @@ SeasonNames NamesOf(SeasonKind kind) {
 struct SeasonRecord {
     std::int32_t year;
     SeasonKind kind;
-    SeasonNames names;
-    std::string_view calendar;
+    Calendar calendar;
     CalendarInstant instant;
     double jde;
 };
 
 SeasonRecord RecordOf(std::int32_t year, SeasonKind kind) {
     const double jde = MeanSeasonJde(kind, year);
-    const bool julian = CalendarForDay(SplitJulianDay(jde).dayNumber) == Calendar::Julian;
-    return {year, kind, NamesOf(kind), julian ? "julian" : "gregorian", JdeToCalendarInstant(jde), jde};
+    return {year, kind, CalendarForDay(SplitJulianDay(jde).dayNumber), JdeToCalendarInstant(jde),
+            jde};
 }
 
-// Writers below format a whole record in place, within these bounds.
-constexpr std::size_t kMaxRecordLength = 256;
+std::string_view CalendarName(Calendar calendar) {
+    return calendar == Calendar::Julian ? "julian" : "gregorian";
+}
+
+// Writers below format a whole record in place, within these bounds (a JSON
+// record of the longest numbers is under 240 bytes).
+constexpr std::size_t kMaxRecordLength = 512;
 
 char* Put(char* at, std::string_view text) {
     std::memcpy(at, text.data(), text.size());
@@ -84,16 +88,16 @@ std::string_view CsvNameFields(const SeasonRecord& r) {
     static const auto kFields = [] {
         std::array<std::string, 8> fields;
         for (const SeasonKind kind : kSeasonKinds) {
-            for (const bool julian : {false, true}) {
-                const SeasonNames names = NamesOf(kind);
-                fields[static_cast<std::size_t>(kind) * 2 + julian] =
+            const SeasonNames names = NamesOf(kind);
+            for (const Calendar calendar : {Calendar::Julian, Calendar::Gregorian}) {
+                fields[static_cast<std::size_t>(kind) * 2 + (calendar == Calendar::Julian)] =
                     "," + std::string(names.season) + "," + std::string(names.event) + "," +
-                    (julian ? "julian" : "gregorian");
+                    std::string(CalendarName(calendar));
             }
         }
         return fields;
     }();
-    return kFields[static_cast<std::size_t>(r.kind) * 2 + (r.calendar == "julian")];
+    return kFields[static_cast<std::size_t>(r.kind) * 2 + (r.calendar == Calendar::Julian)];
 }
 
 void WriteCsv(OutputBuffer& out, const SeasonRecord& r) {
@@ -126,9 +130,10 @@ char* PutMember(char* at, std::string_view prefix, std::string_view value) {
 void WriteJson(OutputBuffer& out, const SeasonRecord& r, bool first) {
     char* at = Reserve(out, kMaxRecordLength);
     at = PutMember(at, first ? "\n{\"year\":" : ",\n{\"year\":", r.year);
-    at = PutMember(at, ",\"season\":\"", r.names.season);
-    at = PutMember(at, ",\"event\":\"", r.names.event);
-    at = PutMember(at, ",\"calendar\":\"", r.calendar);
+    const SeasonNames names = NamesOf(r.kind);
+    at = PutMember(at, ",\"season\":\"", names.season);
+    at = PutMember(at, ",\"event\":\"", names.event);
+    at = PutMember(at, ",\"calendar\":\"", CalendarName(r.calendar));
     at = PutMember(at, ",\"date_year\":", r.instant.year);
     at = PutMember(at, ",\"month\":", r.instant.month);
     at = PutMember(at, ",\"day\":", r.instant.day);
