@@ -1,6 +1,7 @@
 #pragma once
 // A buffered output that remembers whether everything it took was written.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -31,10 +32,15 @@ inline void Commit(OutputBuffer& out, const char* end) {
     out.used = static_cast<std::size_t>(end - out.bytes);
 }
 
+// Any length: a text longer than the buffer goes through it in pieces.
 inline void Append(OutputBuffer& out, std::string_view text) {
-    char* at = Reserve(out, text.size());
-    std::memcpy(at, text.data(), text.size());
-    Commit(out, at + text.size());
+    while (!text.empty()) {
+        const std::size_t piece = std::min(text.size(), OutputBuffer::kCapacity);
+        char* at = Reserve(out, piece);
+        std::memcpy(at, text.data(), piece);
+        Commit(out, at + piece);
+        text.remove_prefix(piece);
+    }
 }
 
 }  // namespace dunmoral::cli
