@@ -47,8 +47,8 @@ struct SeasonRecord {
 
 SeasonRecord RecordOf(std::int32_t year, SeasonKind kind) {
     const double jde = MeanSeasonJde(kind, year);
-    return {year, kind, CalendarForDay(SplitJulianDay(jde).dayNumber), JdeToCalendarInstant(jde),
-            jde};
+    const JulianDaySplit split = SplitJulianDay(jde);
+    return {year, kind, CalendarForDay(split.dayNumber), CalendarInstantOf(split), jde};
 }
 
 std::string_view CalendarName(Calendar calendar) {

@@ -109,8 +109,9 @@ JulianDaySplit SplitJulianDay(double jd) {
     return {(future ? far : -far) + static_cast<int64_t>(remainder), 0.0};
 }
 
-CalendarInstant JdeToCalendarInstant(double jd) {
-    const JulianDaySplit split = SplitJulianDay(jd);
+CalendarInstant JdeToCalendarInstant(double jd) { return CalendarInstantOf(SplitJulianDay(jd)); }
+
+CalendarInstant CalendarInstantOf(const JulianDaySplit& split) {
     const AstronomicalDate date = DateOfDayNumber(split.dayNumber);
 
     // fraction < 1 is exact (t - floor(t) is never rounded up to 1 for a t

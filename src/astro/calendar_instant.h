@@ -65,4 +65,8 @@ constexpr Calendar CalendarForDay(std::int64_t dayNumber) {
 //          and minute stay in range.
 CalendarInstant JdeToCalendarInstant(double jd);
 
+// The same from a value already split, for callers that also want the day
+// number: JdeToCalendarInstant(jd) is CalendarInstantOf(SplitJulianDay(jd)).
+CalendarInstant CalendarInstantOf(const JulianDaySplit& split);
+
 }  // namespace dunmoral
