@@ -17,11 +17,22 @@ using namespace dunmoral;
 constexpr std::int32_t kFirstYear = 1900;
 constexpr std::int32_t kYears = 1000;
 
+// The years 1900..2899, round and round.
+std::int32_t NextYear(std::int32_t year) {
+    return year + 1 == kFirstYear + kYears ? kFirstYear : year + 1;
+}
+
+void ComputeFourCalendarInstants(std::int32_t year) {
+    for (const SeasonKind kind : kSeasonKinds) {
+        benchmark::DoNotOptimize(JdeToCalendarInstant(MeanSeasonJde(kind, year)));
+    }
+}
+
 void BM_SeasonYear(benchmark::State& state) {
     std::int32_t year = kFirstYear;
     for (auto _ : state) {
         benchmark::DoNotOptimize(SeasonYear(year));
-        if (++year == kFirstYear + kYears) year = kFirstYear;
+        year = NextYear(year);
     }
 }
 BENCHMARK(BM_SeasonYear);
@@ -29,10 +40,8 @@ BENCHMARK(BM_SeasonYear);
 void BM_FourCalendarInstants(benchmark::State& state) {
     std::int32_t year = kFirstYear;
     for (auto _ : state) {
-        for (const SeasonKind kind : kSeasonKinds) {
-            benchmark::DoNotOptimize(JdeToCalendarInstant(MeanSeasonJde(kind, year)));
-        }
-        if (++year == kFirstYear + kYears) year = kFirstYear;
+        ComputeFourCalendarInstants(year);
+        year = NextYear(year);
     }
 }
 BENCHMARK(BM_FourCalendarInstants);
@@ -42,13 +51,11 @@ void BM_FourCalendarInstantsAndTextCopy(benchmark::State& state) {
     char16_t target[kSeasonReportMaxLength + 1];
     std::int32_t year = kFirstYear;
     for (auto _ : state) {
-        for (const SeasonKind kind : kSeasonKinds) {
-            benchmark::DoNotOptimize(JdeToCalendarInstant(MeanSeasonJde(kind, year)));
-        }
+        ComputeFourCalendarInstants(year);
         benchmark::DoNotOptimize(source);
         std::memcpy(target, source, sizeof target);
         benchmark::DoNotOptimize(target);
-        if (++year == kFirstYear + kYears) year = kFirstYear;
+        year = NextYear(year);
     }
 }
 BENCHMARK(BM_FourCalendarInstantsAndTextCopy);
@@ -57,7 +64,7 @@ void BM_ComposeSeasonReport(benchmark::State& state) {
     std::int32_t year = kFirstYear;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ComposeSeasonReport(year));
-        if (++year == kFirstYear + kYears) year = kFirstYear;
+        year = NextYear(year);
     }
 }
 BENCHMARK(BM_ComposeSeasonReport);
