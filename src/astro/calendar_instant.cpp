@@ -111,15 +111,20 @@ JulianDaySplit SplitJulianDay(double jd) {
 
 CalendarInstant JdeToCalendarInstant(double jd) { return CalendarInstantOf(SplitJulianDay(jd)); }
 
+CalendarDate CalendarDateOfDay(std::int64_t dayNumber) {
+    const AstronomicalDate date = DateOfDayNumber(dayNumber);
+    return {HistoricalYear(date.year), date.month, date.day};
+}
+
 CalendarInstant CalendarInstantOf(const JulianDaySplit& split) {
-    const AstronomicalDate date = DateOfDayNumber(split.dayNumber);
+    const CalendarDate date = CalendarDateOfDay(split.dayNumber);
 
     // fraction < 1 is exact (t - floor(t) is never rounded up to 1 for a t
     // that is jd + 0.5), and then fraction * 24 < 24 and the minute < 60.
     const double h = split.fraction * 24.0;
     const int32_t hour = static_cast<int32_t>(h);
     const int32_t minute = static_cast<int32_t>((h - static_cast<double>(hour)) * 60.0);
-    return {HistoricalYear(date.year), date.month, date.day, hour, minute};
+    return {date.year, date.month, date.day, hour, minute};
 }
 
 }  // namespace dunmoral

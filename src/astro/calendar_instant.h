@@ -69,4 +69,16 @@ CalendarInstant JdeToCalendarInstant(double jd);
 // number: JdeToCalendarInstant(jd) is CalendarInstantOf(SplitJulianDay(jd)).
 CalendarInstant CalendarInstantOf(const JulianDaySplit& split);
 
+// A civil date, with the historical year (no year zero) as above.
+struct CalendarDate {
+    std::int32_t year;
+    std::int32_t month;
+    std::int32_t day;
+};
+
+// CalendarDateOfDay: the date of a day number in the calendar in force, by
+// the same steps and with the same domain as JdeToCalendarInstant; the date
+// part of CalendarInstantOf.
+CalendarDate CalendarDateOfDay(std::int64_t dayNumber);
+
 }  // namespace dunmoral
