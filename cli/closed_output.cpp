@@ -1,0 +1,23 @@
+#include "closed_output.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#if defined(_WIN32)
+#include <winerror.h>
+#endif
+
+namespace dunmoral::cli {
+
+bool ReaderHasGone(int error) {
+    if (error == EPIPE) return true;
+#if defined(_WIN32)
+    // msvcrt keeps the system's error of its last failed call in _doserrno.
+    const unsigned long systemError = _doserrno;
+    return systemError == ERROR_NO_DATA || systemError == ERROR_BROKEN_PIPE;
+#else
+    return false;
+#endif
+}
+
+}  // namespace dunmoral::cli
