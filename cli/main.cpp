@@ -53,7 +53,7 @@ constexpr const char* kHelp =
     "Dates are in the Julian calendar up to 1752-09-02 and in the Gregorian\n"
     "from 1752-09-14, with historical years (no year zero: the year before 1\n"
     "is shown as -001). Asked for any year outside -1500..5000, beyond which the\n"
-    "mean instants drift more than an hour from the true ones, dunmoral says so\n"
+    "mean instants may lie over an hour from the true ones, dunmoral says so\n"
     "once on stderr, after the output.\n"
     "\n"
     "Lines end as the platform's do (CR LF on Windows), except that CSV records\n"

@@ -16,11 +16,11 @@ namespace dunmoral::cli {
 // order. The years below are those where the mean instants stay within an
 // hour of the true ones (the Sun's apparent longitude a multiple of 90
 // degrees, in TT), measured against the Swiss Ephemeris, whose planetary
-// files reach from 5400 BC to 5400 AD. The worst difference in a year of
-// each span is 0.32 hours in 1800..2199, 0.81 hours in -1500..-1401 and 0.98
-// in -1600..-1501 (growing by about 0.15 hours a century further back), 0.45
-// hours in 4600..4999 and 0.72 in 5000..5399, where the reference ends. The
-// bounds are round years inside those, with a margin.
+// files reach from 5400 BC to 5400 AD (tools/mean_model_range/). The worst
+// difference in a year of each span is 0.32 hours in 1800..2199, 0.81 in
+// -1500..-1401, 0.98 in -1600..-1501 and 2.2 in -2400..-2301; 0.45 in
+// 4600..4999 and 0.72 in 5000..5399, where the reference ends. The bounds
+// are round years inside those, with a margin.
 constexpr std::int32_t kMeanModelFirstMeaningfulYear = -1500;
 constexpr std::int32_t kMeanModelLastMeaningfulYear = 5000;
 
@@ -30,7 +30,7 @@ inline std::string MeanModelRangeNote() {
     return "dunmoral: note: years outside " + std::to_string(kMeanModelFirstMeaningfulYear) + ".." +
            std::to_string(kMeanModelLastMeaningfulYear) +
            " were asked; there the mean instants\n"
-           "drift more than an hour from the true seasons, by days or months far away.\n";
+           "may lie over an hour from the true seasons, and days or months off far away.\n";
 }
 
 // AnyYearOutsideMeaningfulYears: true if any range reaches outside
