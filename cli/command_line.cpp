@@ -3,6 +3,8 @@
 #include <cctype>
 #include <limits>
 
+#include "terminal_quote.h"
+
 namespace dunmoral::cli {
 namespace {
 
@@ -11,7 +13,7 @@ bool ParseYear(const std::string& text, std::int32_t& year, std::string& error) 
     const bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) pos = 1;
     if (pos == text.size()) {
-        error = "'" + text + "' is not a year";
+        error = QuoteForTerminal(text) + " is not a year";
         return false;
     }
     // Accumulate the magnitude, stopping as soon as it cannot be an int32.
@@ -20,7 +22,7 @@ bool ParseYear(const std::string& text, std::int32_t& year, std::string& error) 
     for (; pos < text.size(); ++pos) {
         const unsigned char c = static_cast<unsigned char>(text[pos]);
         if (!std::isdigit(c)) {
-            error = "'" + text + "' is not a year";
+            error = QuoteForTerminal(text) + " is not a year";
             return false;
         }
         if (magnitude <= kLimit) magnitude = magnitude * 10 + (c - '0');
@@ -43,7 +45,7 @@ bool ParseFormat(const std::string& name, OutputFormat& format, std::string& err
     else if (name == "csv") format = OutputFormat::Csv;
     else if (name == "json") format = OutputFormat::Json;
     else {
-        error = "unknown format '" + name + "' (choose text, csv or json)";
+        error = "unknown format " + QuoteForTerminal(name) + " (choose text, csv or json)";
         return false;
     }
     return true;
@@ -63,11 +65,11 @@ bool ParseYearRange(const std::string& text, YearRange& range, std::string& erro
     const std::string first = text.substr(0, dots);
     const std::string last = text.substr(dots + 2);
     if (!ParseYear(first, range.first, error) || !ParseYear(last, range.last, error)) {
-        error = "'" + text + "' is not a range of years FIRST..LAST (" + error + ")";
+        error = QuoteForTerminal(text) + " is not a range of years FIRST..LAST (" + error + ")";
         return false;
     }
     if (range.first > range.last) {
-        error = "the range '" + text + "' is reversed: FIRST must not be after LAST";
+        error = "the range " + QuoteForTerminal(text) + " is reversed: FIRST must not be after LAST";
         return false;
     }
     return true;
@@ -102,7 +104,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 std::string error;
                 if (!ParseFormat(name, command.format, error)) return fail(error);
             } else {
-                return fail("unknown option '" + argument + "'");
+                return fail("unknown option " + QuoteForTerminal(argument));
             }
             continue;
         }

@@ -13,7 +13,11 @@
 #include <io.h>
 #endif
 
+#include "closed_output.h"
 #include "command_line.h"
+#include "help_request.h"
+#include "line_ends.h"
+#include "meaningful_years.h"
 #include "output_buffer.h"
 #include "season_formats.h"
 
@@ -37,8 +41,9 @@ constexpr const char* kHelp =
     "Options:\n"
     "  --format FORMAT  text (the default): the season report of each year;\n"
     "                   csv: one RFC 4180 record per season, with a header;\n"
-    "                   json: one array with an object per season\n"
-    "  -h, --help       show this help and exit\n"
+    "                   json: one array with an object per season;\n"
+    "                   also written --format=FORMAT\n"
+    "  -h, --help       show this help and exit, whatever else is given\n"
     "      --version    show the version and exit\n"
     "\n"
     "The times are mean instants in dynamical time (TT), from Meeus's\n"
@@ -47,7 +52,12 @@ constexpr const char* kHelp =
     "the true instants, and they grow less accurate far from the year 2000.\n"
     "Dates are in the Julian calendar up to 1752-09-02 and in the Gregorian\n"
     "from 1752-09-14, with historical years (no year zero: the year before 1\n"
-    "is shown as -001).\n"
+    "is shown as -001). Asked for any year outside -1500..5000, beyond which the\n"
+    "mean instants may lie over an hour from the true ones, dunmoral says so\n"
+    "once on stderr, after the output.\n"
+    "\n"
+    "Lines end as the platform's do (CR LF on Windows), except that CSV records\n"
+    "always end in CR LF and JSON always uses LF.\n"
     "\n"
     "Exit status: 0 on success, 1 if the output could not be written, 2 for\n"
     "bad usage.\n";
@@ -66,7 +76,7 @@ int Usage(const std::string& message) {
 
 int WriteFailed() {
     // A reader that has gone away is no error worth a word, as with other tools.
-    if (errno == EPIPE) return kExitFailure;
+    if (ReaderHasGone(errno)) return kExitFailure;
     std::fprintf(stderr, "dunmoral: cannot write the output: %s\n", std::strerror(errno));
     return kExitFailure;
 }
@@ -86,11 +96,13 @@ int Report(const Command& command, OutputBuffer& out) {
     }
     EndSeasons(out, command.format);
     if (!Flush(out) || std::fflush(out.file) != 0 || std::ferror(out.file)) return WriteFailed();
+    if (AnyYearOutsideMeaningfulYears(ranges)) std::fputs(MeanModelRangeNote().c_str(), stderr);
     return 0;
 }
 
 int Print(const char* text) {
-    if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) return WriteFailed();
+    const std::string lines = WithPlatformLineEnds(text);
+    if (std::fputs(lines.c_str(), stdout) < 0 || std::fflush(stdout) != 0) return WriteFailed();
     return 0;
 }
 
@@ -103,7 +115,9 @@ int main(int argc, char** argv) {
 #if defined(_WIN32)
     _setmode(_fileno(stdout), _O_BINARY);  // the formats choose their own line ends
 #endif
-    const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (AsksForHelp(arguments)) return Print(kHelp);
+    const ParseResult parsed = ParseCommandLine(arguments);
     if (!parsed.ok) return Usage(parsed.error);
     switch (parsed.command.action) {
         case Command::Action::Help: return Print(kHelp);

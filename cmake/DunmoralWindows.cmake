@@ -16,3 +16,12 @@ set_target_properties(dunmoral PROPERTIES
     OUTPUT_NAME Dunmoral
     PREFIX ""
     IMPORT_PREFIX "lib")
+
+# The MinGW import library is libdunmoral.dll.a, so that the same -ldunmoral
+# links on Windows as on Linux (dunmoral.pc says just that), and MinGW's ld
+# finds it by that name even on a case-sensitive file system.
+set_target_properties(dunmoral PROPERTIES ARCHIVE_OUTPUT_NAME dunmoral)
+
+# Release builds ship without symbols or debug sections (287 KB to 56 KB);
+# the export table, which names SeasonYear, is not touched by stripping.
+target_link_options(dunmoral PRIVATE "$<$<CONFIG:Release,MinSizeRel>:LINKER:-s>")
