@@ -246,11 +246,11 @@
         d: `M ${x0.toFixed(2)} ${y0.toFixed(2)} A ${r} ${r} 0 ${large} 1 ${x1.toFixed(2)} ${y1.toFixed(2)}`,
       });
       const mid = (a0 + a1) / 2;
-      const [lx, ly] = point(mid, r - 34);
+      const [lx, ly] = point(mid, r - 42);
       add('text', { class: 'season-label', x: lx.toFixed(1), y: ly.toFixed(1) }, capital(names[k]));
       const length = to !== null ? lengthText(to - from) : null;
       if (length) {
-        const [dx, dy] = point(mid, r - 34);
+        const [dx, dy] = point(mid, r - 42);
         add('text', { class: 'length-label', x: dx.toFixed(1), y: (dy + 15).toFixed(1) },
           (to - from).toFixed(2) + ' d');
       }

@@ -24,11 +24,11 @@ try {
     playwright = await import('playwright-core');
 } catch (e) {
     console.log('skipped: playwright-core is not installed (run npm ci in web/tests)');
-    process.exit(77);
+    process.exit(process.env.DUNMORAL_PAGE_TESTS_MUST_RUN ? 1 : 77);
 }
 if (!existsSync(tablePath)) {
     console.log(`skipped: no native season_table at ${tablePath} (build the default preset first)`);
-    process.exit(77);
+    process.exit(process.env.DUNMORAL_PAGE_TESTS_MUST_RUN ? 1 : 77);
 }
 
 // Zones with different rules: daylight saving in the north, a 45-minute

@@ -15,7 +15,7 @@ import { resolve } from 'node:path';
 const [scriptPath, tablePath] = process.argv.slice(2);
 if (!existsSync(tablePath)) {
     console.log(`skipped: no native season_table at ${tablePath} (build the default preset first)`);
-    process.exit(77);
+    process.exit(process.env.DUNMORAL_PAGE_TESTS_MUST_RUN ? 1 : 77);
 }
 
 // The years: each end of the true model's range and one past it, the change
