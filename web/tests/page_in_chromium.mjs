@@ -217,6 +217,37 @@ try {
     check(errors.length === 0, `phone: console errors ${JSON.stringify(errors)}`);
     await phone.close();
 
+    // The mean model: the native mean instants.
+    const meanContext = await browser.newContext({ timezoneId: 'Australia/Sydney' });
+    const mean = await openPage(meanContext, origin + '/');
+    await mean.page.check('input[name="model"][value="mean"]');
+    await showYear(mean.page, 1990);
+    const meanTable = JSON.parse(execFileSync(tablePath, ['1990'], { encoding: 'utf8' }))
+        .filter((e) => e.model === 'mean')
+        .map((e) => (e.dayNumber - 2440588) * 86400 + e.secondOfDay);
+    const meanShown = await shownStarts(mean.page);
+    check(meanShown.length === 4 &&
+        meanShown.every((s, k) => datetimeSeconds(s.datetime) === meanTable[k]),
+        `mean model: the native mean instants, shown ${JSON.stringify(meanShown)}`);
+    check(mean.errors.length === 0, `mean model: console errors ${JSON.stringify(mean.errors)}`);
+    await meanContext.close();
+
+    // A browser whose zone rules cannot place the instants: UTC, and a note.
+    const noRules = await browser.newContext({ timezoneId: 'Asia/Kathmandu' });
+    await noRules.addInitScript(() => {
+        Intl.DateTimeFormat.prototype.formatToParts = () => { throw new RangeError('no rules'); };
+    });
+    const inUtc = await openPage(noRules, origin + '/');
+    await showYear(inUtc.page, 2024);
+    const utcShown = await shownStarts(inUtc.page);
+    const utc2024 = nativeUtcSeconds(2024);
+    check(utcShown.length === 4 && utcShown.every((s, k) => s.datetime.endsWith('+00:00') &&
+        s.text.endsWith(' UTC') && Math.abs(datetimeSeconds(s.datetime) - utc2024[k]) <= 1),
+        `without zone rules: UTC, shown ${JSON.stringify(utcShown)}`);
+    check(/UTC/.test(await inUtc.page.textContent('#zone-note')), 'without zone rules: the page says so');
+    check(inUtc.errors.length === 0, `without zone rules: console errors ${JSON.stringify(inUtc.errors)}`);
+    await noRules.close();
+
     // Opened straight from the folder.
     const local = await browser.newContext({ timezoneId: 'America/New_York' });
     const opened = await openPage(local, 'file://' + join(site, 'index.html'));
