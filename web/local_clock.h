@@ -20,8 +20,9 @@ inline constexpr std::int32_t kLargestZoneOffsetSeconds = 24 * 3600 - 1;
 //          +-kLargestZoneOffsetSeconds.
 // Returns: false for an offset or reading outside those ranges. Otherwise
 //          true, with local the reading on the zone's clock. A leap second is
-//          moved as the second before it (23:59:59 UTC): its local second is
-//          that reading's, which the caller shows as second 60.
+//          moved as the second before it (23:59:59 UTC); the caller shows it
+//          as that reading's second plus one: 60 for a whole-minute offset
+//          (00:59:60 at +01:00), as the command shows it.
 bool ShiftClock(const ClockReading& utc, std::int32_t offsetSeconds, ClockReading& local);
 
 // WeekdayOfDay: 0 Sunday .. 6 Saturday of a day number (day 0 was a

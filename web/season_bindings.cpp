@@ -33,7 +33,7 @@ struct PageCivilTime {
     int day;
     int hour;
     int minute;
-    int second;  // 60 in a leap second
+    int second;  // 60 in a leap second at a whole-minute offset
     int weekday;  // 0 Sunday .. 6 Saturday
     bool julian;  // the date is in the Julian calendar (before 1752-09-14)
 };
@@ -78,7 +78,7 @@ PageCivilTime CivilTimeAt(double dayNumber, int secondOfDay, int offsetSeconds) 
     ClockReading local{};
     if (!ShiftClock(utc, offsetSeconds, local)) return page;
     CivilTime civil = CivilTimeOf(local);
-    if (utc.secondOfDay >= 86400) civil.second = 60;
+    if (utc.secondOfDay >= 86400) civil.second += 1;  // the leap second after the one before it
     page.ok = true;
     page.year = civil.date.year;
     page.month = civil.date.month;

@@ -27,7 +27,7 @@ void PrintCivil(const ClockReading& utc, std::int32_t offset) {
     ClockReading local{};
     web::ShiftClock(utc, offset, local);
     CivilTime civil = CivilTimeOf(local);
-    if (utc.secondOfDay >= 86400) civil.second = 60;
+    if (utc.secondOfDay >= 86400) civil.second += 1;  // the leap second after the one before it
     std::printf("{\"offset\":%" PRId32 ",\"year\":%" PRId32 ",\"month\":%" PRId32
                 ",\"day\":%" PRId32 ",\"hour\":%" PRId32 ",\"minute\":%" PRId32
                 ",\"second\":%" PRId32 ",\"weekday\":%" PRId32 ",\"julian\":%s}",
