@@ -57,6 +57,17 @@ for (const want of native) {
             `${name} at ${civil.offset} s: ${JSON.stringify(local)}, native ${JSON.stringify(civil)}`);
     }
 }
+// A leap second (2016-12-31T23:59:60Z) seen an hour east and an hour west.
+const leapEast = seasons.civilTimeAt(2457754, 86400, 3600);
+check(leapEast.ok && leapEast.day === 1 && leapEast.hour === 0 && leapEast.minute === 59 &&
+    leapEast.second === 60, `leap second at +01:00: ${JSON.stringify(leapEast)}`);
+const leapWest = seasons.civilTimeAt(2457754, 86400, -3600);
+check(leapWest.ok && leapWest.day === 31 && leapWest.hour === 22 && leapWest.second === 60,
+    `leap second at -01:00: ${JSON.stringify(leapWest)}`);
+check(!seasons.civilTimeAt(2457754, 0, 86400).ok, 'an offset of a whole day is refused');
+check(!seasons.seasonAtUtc(2024, 4, 1).ok && !seasons.seasonAtUtc(2024, 0, 2).ok,
+    'an event or model out of range is refused');
+
 check(seasons.trueModelFirstYear() <= -3000 && seasons.trueModelLastYear() >= 5000,
     'the true model covers -3000..5000');
 
