@@ -37,6 +37,9 @@ const ZONES = ['America/New_York', 'Asia/Kathmandu', 'Australia/Sydney'];
 // The Julian calendar, local mean time, the common years, past 2037, and
 // before year 1.
 const YEARS = [2025, 1700, 1900, 2038, 2061, -500];
+const SWEEP = ['UTC', 'Europe/London', 'Europe/Berlin', 'Asia/Kolkata', 'Asia/Tokyo',
+    'America/St_Johns', 'America/Sao_Paulo', 'Australia/Lord_Howe', 'Pacific/Chatham',
+    'Pacific/Kiritimati', 'Pacific/Pago_Pago', 'Asia/Tehran'];
 const EVENTS = ['march-equinox', 'june-solstice', 'september-equinox', 'december-solstice'];
 const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
     'September', 'October', 'November', 'December'];
@@ -134,6 +137,39 @@ async function shownStarts(page) {
         event: n.dataset.event, datetime: n.getAttribute('datetime'), text: n.textContent })));
 }
 
+// The page's four season starts of a year against the native command.
+async function checkYear(page, zone, year) {
+    await showYear(page, year);
+    const shown = await shownStarts(page);
+    const utc = nativeUtcSeconds(year);
+    const records = commandRecords(zone, year);
+    check(shown.length === 4, `${zone} ${year}: four season starts shown`);
+    shown.forEach((start, k) => {
+        const name = `${zone} ${year} ${start.event}`;
+        check(start.event === EVENTS[k], `${name}: in order`);
+        check(/^[+-]?\d{4,6}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{2}:\d{2}$/.test(start.datetime),
+            `${name}: datetime ${start.datetime} is ISO 8601`);
+        // Truncated seconds may differ by one where libm's last bit differs.
+        const drift = Math.abs(datetimeSeconds(start.datetime) - utc[k]);
+        check(drift <= 1, `${name}: datetime ${start.datetime} is ${drift} s from the native instant`);
+        const offset = records ? records[k].utc_offset : nodeOffset(zone, utc[k]);
+        const textOffset = (/UTC([+\u2212]\d{2}:\d{2}(?::\d{2})?)$/.exec(start.text) || [])[1];
+        check(textOffset !== undefined && textOffset.replace('\u2212', '-') === offset,
+            `${name}: offset in "${start.text}", expected ${offset}`);
+        check(Math.abs(offsetSeconds(start.datetime.slice(-6)) - offsetSeconds(offset)) <= 30,
+            `${name}: datetime offset ${start.datetime.slice(-6)} for ${offset}`);
+        if (!records) return;
+        const r = records[k];
+        const date = `${r.day} ${MONTHS[r.month - 1]} ${yearInWords(r.date_year)}`;
+        const clock = `${pad(r.hour)}:${pad(r.minute)}:${pad(r.second)}`;
+        check(start.text.includes(date), `${name}: "${start.text}" has ${date}`);
+        // The same second, unless the page's instant is a second off the native one.
+        check(start.text.includes(clock) || drift > 0, `${name}: "${start.text}" has ${clock}`);
+        check(start.text.includes('Julian calendar') === (r.calendar === 'julian'),
+            `${name}: "${start.text}" names the calendar (${r.calendar})`);
+    });
+}
+
 async function checkZone(zone) {
     const context = await browser.newContext({ timezoneId: zone, locale: 'en-GB' });
     const { page, errors } = await openPage(context, origin + '/');
@@ -143,37 +179,7 @@ async function checkZone(zone) {
     check(await page.isChecked('input[name="model"][value="true"]'), `${zone}: true model by default`);
     check(/^In \d+ days?, /.test(await page.textContent('#countdown')), `${zone}: a countdown`);
 
-    for (const year of YEARS) {
-        await showYear(page, year);
-        const shown = await shownStarts(page);
-        const utc = nativeUtcSeconds(year);
-        const records = commandRecords(zone, year);
-        check(shown.length === 4, `${zone} ${year}: four season starts shown`);
-        shown.forEach((start, k) => {
-            const name = `${zone} ${year} ${start.event}`;
-            check(start.event === EVENTS[k], `${name}: in order`);
-            check(/^[+-]?\d{4,6}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{2}:\d{2}$/.test(start.datetime),
-                `${name}: datetime ${start.datetime} is ISO 8601`);
-            // Truncated seconds may differ by one where libm's last bit differs.
-            const drift = Math.abs(datetimeSeconds(start.datetime) - utc[k]);
-            check(drift <= 1, `${name}: datetime ${start.datetime} is ${drift} s from the native instant`);
-            const offset = records ? records[k].utc_offset : nodeOffset(zone, utc[k]);
-            const textOffset = (/UTC([+\u2212]\d{2}:\d{2}(?::\d{2})?)$/.exec(start.text) || [])[1];
-            check(textOffset !== undefined && textOffset.replace('\u2212', '-') === offset,
-                `${name}: offset in "${start.text}", expected ${offset}`);
-            check(Math.abs(offsetSeconds(start.datetime.slice(-6)) - offsetSeconds(offset)) <= 30,
-                `${name}: datetime offset ${start.datetime.slice(-6)} for ${offset}`);
-            if (!records) return;
-            const r = records[k];
-            const date = `${r.day} ${MONTHS[r.month - 1]} ${yearInWords(r.date_year)}`;
-            const clock = `${pad(r.hour)}:${pad(r.minute)}:${pad(r.second)}`;
-            check(start.text.includes(date), `${name}: "${start.text}" has ${date}`);
-            // The same second, unless the page's instant is a second off the native one.
-            check(start.text.includes(clock) || drift > 0, `${name}: "${start.text}" has ${clock}`);
-            check(start.text.includes('Julian calendar') === (r.calendar === 'julian'),
-                `${name}: "${start.text}" names the calendar (${r.calendar})`);
-        });
-    }
+    for (const year of YEARS) await checkYear(page, zone, year);
 
     // The southern hemisphere: the same instants, the seasons' names swapped.
     await showYear(page, 2025);
@@ -200,6 +206,16 @@ async function checkZone(zone) {
 
 try {
     for (const zone of ZONES) await checkZone(zone);
+
+    // More rules, this year and past 2037: whole-hour, half-hour and
+    // 45-minute offsets, daylight saving of half an hour, +14 and -11 hours.
+    for (const zone of SWEEP) {
+        const context = await browser.newContext({ timezoneId: zone });
+        const { page, errors } = await openPage(context, origin + '/');
+        for (const year of [new Date().getFullYear(), 2045]) await checkYear(page, zone, year);
+        check(errors.length === 0, `${zone}: console errors ${JSON.stringify(errors)}`);
+        await context.close();
+    }
 
     // A phone, keyboard only: Tab reaches the year field, Enter shows it.
     const phone = await browser.newContext({ timezoneId: 'Asia/Kathmandu',
