@@ -215,7 +215,9 @@
     const following = seasons.seasonAtUtc(year + 1, 0, m === 'true' ? 1 : 0);
     const jdes = starts.map((s) => s.instant.jde);
     const end = following.ok ? following.jde : null;
-    const total = end !== null ? end - jdes[0] : 365.2422;
+    // Past the last year shown, the wheel takes the length of the year before.
+    const before = seasons.seasonAtUtc(year - 1, 0, m === 'true' ? 1 : 0);
+    const total = end !== null ? end - jdes[0] : jdes[0] - before.jde;
     const cx = 180, cy = 180, r = 120;
     const angle = (jde) => ((jde - jdes[0]) / total) * 2 * Math.PI;
     const point = (a, radius) => [cx + radius * Math.sin(a), cy - radius * Math.cos(a)];
