@@ -133,9 +133,11 @@
     return start.inUtc ? 'UTC' : 'UTC' + offsetText(start.offset, '\u2212');
   }
 
-  function timeElement(start) {
+  // The four of the year shown carry data-event; the next one elsewhere on
+  // the page carries data-next-event, so that the four stay the only ones.
+  function timeElement(start, attribute) {
     const time = document.createElement('time');
-    time.dataset.event = EVENTS[start.event].id;
+    time.setAttribute(attribute || 'data-event', EVENTS[start.event].id);
     time.setAttribute('datetime', isoDateTime(start.instant, start.inUtc ? 0 : start.offset));
     const calendar = start.civil.julian ? ' (Julian calendar)' : '';
     time.textContent = civilText(start.civil) + calendar + ', ' + clockText(start.civil) +
@@ -304,7 +306,7 @@
     }
     const names = SEASONS[hemisphere()];
     nextText.append(capital(names[next.event]) + ' begins with the ' +
-      EVENTS[next.event].name + ' on ', timeElement(next), ' (' + modelName(model()) + ').');
+      EVENTS[next.event].name + ' on ', timeElement(next, 'data-next-event'), ' (' + modelName(model()) + ').');
     tick();
   }
 

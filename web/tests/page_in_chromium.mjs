@@ -178,6 +178,7 @@ async function checkZone(zone) {
         `${zone}: the year field starts at ${thisYear}`);
     check(await page.isChecked('input[name="model"][value="true"]'), `${zone}: true model by default`);
     check(/^In \d+ days?, /.test(await page.textContent('#countdown')), `${zone}: a countdown`);
+    check(await page.locator('time[data-event]').count() === 4, `${zone}: four time[data-event]`);
 
     for (const year of YEARS) await checkYear(page, zone, year);
 
