@@ -196,7 +196,8 @@ async function checkZone(zone) {
         const alert = await page.textContent('[role="alert"]');
         check(alert.trim().length > 0, `${zone}: an alert for the year "${bad}"`);
     }
-    await showYear(page, 2025);
+    await page.fill('input[name="year"]', '2025');
+    await page.click('button[type="submit"]');
     check((await page.textContent('[role="alert"]')).trim() === '', `${zone}: the alert clears`);
     check((await shownStarts(page)).length === 4, `${zone}: usable after a bad year`);
 
