@@ -173,7 +173,8 @@ async function checkYear(page, zone, year) {
 async function checkZone(zone) {
     const context = await browser.newContext({ timezoneId: zone, locale: 'en-GB' });
     const { page, errors } = await openPage(context, origin + '/');
-    const thisYear = new Date().getFullYear();
+    const thisYear = new Intl.DateTimeFormat('en-US', { timeZone: zone, year: 'numeric' })
+        .format(new Date());
     check(await page.inputValue('input[name="year"]') === String(thisYear),
         `${zone}: the year field starts at ${thisYear}`);
     check(await page.isChecked('input[name="model"][value="true"]'), `${zone}: true model by default`);
