@@ -170,6 +170,20 @@ async function checkYear(page, zone, year) {
     });
 }
 
+// What a screen reader or keyboard user meets: axe-core's rules (labels,
+// names, roles, contrast, landmarks) with no violation.
+const axePath = new URL('./node_modules/axe-core/axe.min.js', import.meta.url);
+async function checkAccessibility(page, what) {
+    if (!existsSync(axePath)) {
+        check(false, 'axe-core is installed (npm ci in web/tests)');
+        return;
+    }
+    await page.addScriptTag({ path: axePath.pathname });
+    const violations = await page.evaluate(async () =>
+        (await window.axe.run(document)).violations.map((v) => `${v.id}: ${v.help} (${v.nodes.length})`));
+    check(violations.length === 0, `${what}: accessibility ${JSON.stringify(violations)}`);
+}
+
 async function checkZone(zone) {
     const context = await browser.newContext({ timezoneId: zone, locale: 'en-GB' });
     const { page, errors } = await openPage(context, origin + '/');
@@ -202,6 +216,7 @@ async function checkZone(zone) {
     check((await page.textContent('[role="alert"]')).trim() === '', `${zone}: the alert clears`);
     check((await shownStarts(page)).length === 4, `${zone}: usable after a bad year`);
 
+    await checkAccessibility(page, zone);
     await page.screenshot({ path: join(shots, `page-${zone.replace('/', '-')}.png`), fullPage: true });
     check(errors.length === 0, `${zone}: console errors ${JSON.stringify(errors)}`);
     await context.close();
@@ -220,9 +235,10 @@ try {
         await context.close();
     }
 
-    // A phone, keyboard only: Tab reaches the year field, Enter shows it.
+    // A phone in dark mode, keyboard only: Tab reaches the year field, Enter shows it.
     const phone = await browser.newContext({ timezoneId: 'Asia/Kathmandu',
-        viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true });
+        viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true,
+        colorScheme: 'dark' });
     const { page, errors } = await openPage(phone, origin + '/');
     await page.keyboard.press('Tab');
     check(await page.evaluate(() => document.activeElement.name) === 'year', 'Tab reaches the year field');
@@ -232,6 +248,7 @@ try {
     check((await page.textContent('#year-heading')).includes('1752'), 'the keyboard shows a year');
     const width = await page.evaluate(() => document.documentElement.scrollWidth);
     check(width <= 390, `no sideways scrolling on a phone (${width} px wide)`);
+    await checkAccessibility(page, 'phone');
     await page.screenshot({ path: join(shots, 'page-phone.png'), fullPage: true });
     check(errors.length === 0, `phone: console errors ${JSON.stringify(errors)}`);
     await phone.close();
