@@ -1,0 +1,304 @@
+// The season page in a real Chromium, driven by playwright-core: served from
+// 127.0.0.1 and opened with the browser's zone forced, for zones with
+// different rules, it must show the same local true instants and offsets as
+// the native command (`dunmoral --model true --zone ZONE --format json
+// YEAR`); a bad year gives an alert and the page goes on working; nothing
+// is written to the console as an error; it also works opened as a file.
+//
+// Usage: node page_in_chromium.mjs SITE_DIR CHROMIUM SEASON_TABLE DUNMORAL SHOT_DIR
+// Exit 77 (skipped) without playwright-core (npm ci in web/tests) or without
+// the native season_table. Where the command does not yet take --zone names,
+// the offsets are checked against node's own zone rules instead.
+
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join, resolve } from 'node:path';
+
+const [siteArg, chromium, tablePath, commandPath, shotArg] = process.argv.slice(2);
+const site = resolve(siteArg);
+const shots = resolve(shotArg);
+
+let playwright;
+try {
+    playwright = await import('playwright-core');
+} catch (e) {
+    console.log('skipped: playwright-core is not installed (run npm ci in web/tests)');
+    process.exit(process.env.DUNMORAL_PAGE_TESTS_MUST_RUN ? 1 : 77);
+}
+if (!existsSync(tablePath)) {
+    console.log(`skipped: no native season_table at ${tablePath} (build the default preset first)`);
+    process.exit(process.env.DUNMORAL_PAGE_TESTS_MUST_RUN ? 1 : 77);
+}
+
+// Zones with different rules: daylight saving in the north, a 45-minute
+// offset after local mean time with seconds, daylight saving in the south.
+const ZONES = ['America/New_York', 'Asia/Kathmandu', 'Australia/Sydney'];
+// The Julian calendar, local mean time, the common years, past 2037, and
+// before year 1.
+const YEARS = [2025, 1700, 1900, 2038, 2061, -500];
+const SWEEP = ['UTC', 'Europe/London', 'Europe/Berlin', 'Asia/Kolkata', 'Asia/Tokyo',
+    'America/St_Johns', 'America/Sao_Paulo', 'Australia/Lord_Howe', 'Pacific/Chatham',
+    'Pacific/Kiritimati', 'Pacific/Pago_Pago', 'Asia/Tehran'];
+const EVENTS = ['march-equinox', 'june-solstice', 'september-equinox', 'december-solstice'];
+const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
+    'September', 'October', 'November', 'December'];
+
+let passed = 0;
+const failures = [];
+function check(ok, what) {
+    if (ok) passed += 1;
+    else failures.push(what);
+}
+
+// The native true instants on a UTC clock, as Unix seconds.
+function nativeUtcSeconds(year) {
+    const table = JSON.parse(execFileSync(tablePath, [String(year)], { encoding: 'utf8' }));
+    return table.filter((e) => e.model === 'true')
+        .map((e) => (e.dayNumber - 2440588) * 86400 + e.secondOfDay);
+}
+
+// The command's records for a zone and year, or null where it does not
+// take these options yet.
+function commandRecords(zone, year) {
+    if (!existsSync(commandPath)) return null;
+    const run = spawnSync(commandPath,
+        ['--model', 'true', '--zone', zone, '--format', 'json', String(year)], { encoding: 'utf8' });
+    if (run.status !== 0) return null;
+    return JSON.parse(run.stdout);
+}
+
+// ±HH:MM[:SS] from node's own zone rules, for when the command has no zones.
+function nodeOffset(zone, unixSeconds) {
+    const format = new Intl.DateTimeFormat('en-US', { timeZone: zone, timeZoneName: 'longOffset' });
+    const value = format.formatToParts(new Date(unixSeconds * 1000))
+        .find((p) => p.type === 'timeZoneName').value;
+    return value === 'GMT' ? '+00:00' : value.replace(/^GMT/, '');
+}
+
+function offsetSeconds(text) {
+    const m = /^([+-])(\d{2}):(\d{2})(?::(\d{2}))?$/.exec(text);
+    if (!m) return NaN;
+    const s = Number(m[2]) * 3600 + Number(m[3]) * 60 + Number(m[4] || 0);
+    return m[1] === '-' ? -s : s;
+}
+
+// The instant a datetime attribute names, as Unix seconds.
+function datetimeSeconds(text) {
+    return Date.parse(text) / 1000;
+}
+
+function yearInWords(year) {
+    return year < 0 ? `${-year} BC` : String(year);
+}
+
+const pad = (n) => String(n).padStart(2, '0');
+
+const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
+    '.css': 'text/css; charset=utf-8' };
+const server = createServer((request, response) => {
+    const path = new URL(request.url, 'http://127.0.0.1').pathname;
+    const file = join(site, path === '/' ? 'index.html' : path);
+    if (!file.startsWith(site) || !existsSync(file)) {
+        response.writeHead(404).end();
+        return;
+    }
+    response.writeHead(200, { 'content-type': TYPES[extname(file)] || 'application/octet-stream' });
+    response.end(readFileSync(file));
+});
+await new Promise((done) => server.listen(0, '127.0.0.1', done));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+const browser = await playwright.chromium.launch({
+    executablePath: chromium,
+    headless: true,
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+        '--disable-component-update', '--disable-sync'],
+});
+mkdirSync(shots, { recursive: true });
+
+async function openPage(context, url) {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
+    return { page, errors };
+}
+
+async function showYear(page, year) {
+    await page.fill('input[name="year"]', String(year));
+    await page.press('input[name="year"]', 'Enter');
+}
+
+async function shownStarts(page) {
+    return page.$$eval('#starts time', (nodes) => nodes.map((n) => ({
+        event: n.dataset.event, datetime: n.getAttribute('datetime'), text: n.textContent })));
+}
+
+// The page's four season starts of a year against the native command.
+async function checkYear(page, zone, year) {
+    await showYear(page, year);
+    const shown = await shownStarts(page);
+    const utc = nativeUtcSeconds(year);
+    const records = commandRecords(zone, year);
+    check(shown.length === 4, `${zone} ${year}: four season starts shown`);
+    shown.forEach((start, k) => {
+        const name = `${zone} ${year} ${start.event}`;
+        check(start.event === EVENTS[k], `${name}: in order`);
+        check(/^[+-]?\d{4,6}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{2}:\d{2}$/.test(start.datetime),
+            `${name}: datetime ${start.datetime} is ISO 8601`);
+        // Truncated seconds may differ by one where libm's last bit differs.
+        const drift = Math.abs(datetimeSeconds(start.datetime) - utc[k]);
+        check(drift <= 1, `${name}: datetime ${start.datetime} is ${drift} s from the native instant`);
+        const offset = records ? records[k].utc_offset : nodeOffset(zone, utc[k]);
+        const textOffset = (/UTC([+\u2212]\d{2}:\d{2}(?::\d{2})?)$/.exec(start.text) || [])[1];
+        check(textOffset !== undefined && textOffset.replace('\u2212', '-') === offset,
+            `${name}: offset in "${start.text}", expected ${offset}`);
+        check(Math.abs(offsetSeconds(start.datetime.slice(-6)) - offsetSeconds(offset)) <= 30,
+            `${name}: datetime offset ${start.datetime.slice(-6)} for ${offset}`);
+        if (!records) return;
+        const r = records[k];
+        const date = `${r.day} ${MONTHS[r.month - 1]} ${yearInWords(r.date_year)}`;
+        const clock = `${pad(r.hour)}:${pad(r.minute)}:${pad(r.second)}`;
+        check(start.text.includes(date), `${name}: "${start.text}" has ${date}`);
+        // The same second, unless the page's instant is a second off the native one.
+        check(start.text.includes(clock) || drift > 0, `${name}: "${start.text}" has ${clock}`);
+        check(start.text.includes('Julian calendar') === (r.calendar === 'julian'),
+            `${name}: "${start.text}" names the calendar (${r.calendar})`);
+    });
+}
+
+// What a screen reader or keyboard user meets: axe-core's rules (labels,
+// names, roles, contrast, landmarks) with no violation.
+const axePath = new URL('./node_modules/axe-core/axe.min.js', import.meta.url);
+async function checkAccessibility(page, what) {
+    if (!existsSync(axePath)) {
+        check(false, 'axe-core is installed (npm ci in web/tests)');
+        return;
+    }
+    await page.addScriptTag({ path: axePath.pathname });
+    const violations = await page.evaluate(async () =>
+        (await window.axe.run(document)).violations.map((v) => `${v.id}: ${v.help} (${v.nodes.length})`));
+    check(violations.length === 0, `${what}: accessibility ${JSON.stringify(violations)}`);
+}
+
+async function checkZone(zone) {
+    const context = await browser.newContext({ timezoneId: zone, locale: 'en-GB' });
+    const { page, errors } = await openPage(context, origin + '/');
+    const thisYear = new Intl.DateTimeFormat('en-US', { timeZone: zone, year: 'numeric' })
+        .format(new Date());
+    check(await page.inputValue('input[name="year"]') === String(thisYear),
+        `${zone}: the year field starts at ${thisYear}`);
+    check(await page.isChecked('input[name="model"][value="true"]'), `${zone}: true model by default`);
+    check(/^In \d+ days?, /.test(await page.textContent('#countdown')), `${zone}: a countdown`);
+    check(await page.locator('time[data-event]').count() === 4, `${zone}: four time[data-event]`);
+
+    for (const year of YEARS) await checkYear(page, zone, year);
+
+    // The southern hemisphere: the same instants, the seasons' names swapped.
+    await showYear(page, 2025);
+    await page.check('input[name="hemisphere"][value="south"]');
+    const headings = await page.$$eval('#starts h3', (nodes) => nodes.map((n) => n.textContent));
+    check(headings.join('|') === 'Autumn begins|Winter begins|Spring begins|Summer begins',
+        `${zone}: southern names ${headings.join('|')}`);
+    await page.check('input[name="hemisphere"][value="north"]');
+
+    // Years the page cannot show: an alert, and the page still works after.
+    for (const bad of ['', '5001', '-3001', '99999999999']) {
+        await showYear(page, bad);
+        const alert = await page.textContent('[role="alert"]');
+        check(alert.trim().length > 0, `${zone}: an alert for the year "${bad}"`);
+    }
+    await page.fill('input[name="year"]', '2025');
+    await page.click('button[type="submit"]');
+    check((await page.textContent('[role="alert"]')).trim() === '', `${zone}: the alert clears`);
+    check((await shownStarts(page)).length === 4, `${zone}: usable after a bad year`);
+
+    await checkAccessibility(page, zone);
+    await page.screenshot({ path: join(shots, `page-${zone.replace('/', '-')}.png`), fullPage: true });
+    check(errors.length === 0, `${zone}: console errors ${JSON.stringify(errors)}`);
+    await context.close();
+}
+
+try {
+    for (const zone of ZONES) await checkZone(zone);
+
+    // More rules, this year and past 2037: whole-hour, half-hour and
+    // 45-minute offsets, daylight saving of half an hour, +14 and -11 hours.
+    for (const zone of SWEEP) {
+        const context = await browser.newContext({ timezoneId: zone });
+        const { page, errors } = await openPage(context, origin + '/');
+        for (const year of [new Date().getFullYear(), 2045]) await checkYear(page, zone, year);
+        check(errors.length === 0, `${zone}: console errors ${JSON.stringify(errors)}`);
+        await context.close();
+    }
+
+    // A phone in dark mode, keyboard only: Tab reaches the year field, Enter shows it.
+    const phone = await browser.newContext({ timezoneId: 'Asia/Kathmandu',
+        viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true,
+        colorScheme: 'dark' });
+    const { page, errors } = await openPage(phone, origin + '/');
+    await page.keyboard.press('Tab');
+    check(await page.evaluate(() => document.activeElement.name) === 'year', 'Tab reaches the year field');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('1752');
+    await page.keyboard.press('Enter');
+    check((await page.textContent('#year-heading')).includes('1752'), 'the keyboard shows a year');
+    const width = await page.evaluate(() => document.documentElement.scrollWidth);
+    check(width <= 390, `no sideways scrolling on a phone (${width} px wide)`);
+    await checkAccessibility(page, 'phone');
+    await page.screenshot({ path: join(shots, 'page-phone.png'), fullPage: true });
+    check(errors.length === 0, `phone: console errors ${JSON.stringify(errors)}`);
+    await phone.close();
+
+    // The mean model: the native mean instants.
+    const meanContext = await browser.newContext({ timezoneId: 'Australia/Sydney' });
+    const mean = await openPage(meanContext, origin + '/');
+    await mean.page.check('input[name="model"][value="mean"]');
+    await showYear(mean.page, 1990);
+    const meanTable = JSON.parse(execFileSync(tablePath, ['1990'], { encoding: 'utf8' }))
+        .filter((e) => e.model === 'mean')
+        .map((e) => (e.dayNumber - 2440588) * 86400 + e.secondOfDay);
+    const meanShown = await shownStarts(mean.page);
+    check(meanShown.length === 4 &&
+        meanShown.every((s, k) => datetimeSeconds(s.datetime) === meanTable[k]),
+        `mean model: the native mean instants, shown ${JSON.stringify(meanShown)}`);
+    check(mean.errors.length === 0, `mean model: console errors ${JSON.stringify(mean.errors)}`);
+    await meanContext.close();
+
+    // A browser whose zone rules cannot place the instants: UTC, and a note.
+    const noRules = await browser.newContext({ timezoneId: 'Asia/Kathmandu' });
+    await noRules.addInitScript(() => {
+        Intl.DateTimeFormat.prototype.formatToParts = () => { throw new RangeError('no rules'); };
+    });
+    const inUtc = await openPage(noRules, origin + '/');
+    await showYear(inUtc.page, 2024);
+    const utcShown = await shownStarts(inUtc.page);
+    const utc2024 = nativeUtcSeconds(2024);
+    check(utcShown.length === 4 && utcShown.every((s, k) => s.datetime.endsWith('+00:00') &&
+        s.text.endsWith(' UTC') && Math.abs(datetimeSeconds(s.datetime) - utc2024[k]) <= 1),
+        `without zone rules: UTC, shown ${JSON.stringify(utcShown)}`);
+    check(/UTC/.test(await inUtc.page.textContent('#zone-note')), 'without zone rules: the page says so');
+    check(inUtc.errors.length === 0, `without zone rules: console errors ${JSON.stringify(inUtc.errors)}`);
+    await noRules.close();
+
+    // Opened straight from the folder.
+    const local = await browser.newContext({ timezoneId: 'America/New_York' });
+    const opened = await openPage(local, 'file://' + join(site, 'index.html'));
+    await showYear(opened.page, 2024);
+    const fromFile = await shownStarts(opened.page);
+    const utc = nativeUtcSeconds(2024);
+    check(fromFile.length === 4 && fromFile.every((s, k) => Math.abs(datetimeSeconds(s.datetime) - utc[k]) <= 1),
+        'from file://: the same instants');
+    check(opened.errors.length === 0, `file://: console errors ${JSON.stringify(opened.errors)}`);
+    await local.close();
+} finally {
+    await browser.close();
+    server.close();
+}
+
+for (const failure of failures) console.log(`FAILED: ${failure}`);
+console.log(`page_in_chromium: ${passed} passed, ${failures.length} failed`);
+process.exit(failures.length === 0 ? 0 : 1);

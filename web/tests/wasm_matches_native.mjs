@@ -1,0 +1,76 @@
+// The season page's WebAssembly against the same C++ built natively: for a
+// table of years, the mean JDEs bit for bit, the true ones within a
+// millisecond (libm's sin and cos may differ by an ulp), the UTC clock
+// readings within the second that such a difference can tip, and the civil
+// dates at several zone offsets exactly.
+//
+// Usage: node wasm_matches_native.mjs SITE_SCRIPT SEASON_TABLE
+// Exit 77 (skipped) when the native season_table has not been built.
+
+import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { resolve } from 'node:path';
+
+const [scriptPath, tablePath] = process.argv.slice(2);
+if (!existsSync(tablePath)) {
+    console.log(`skipped: no native season_table at ${tablePath} (build the default preset first)`);
+    process.exit(process.env.DUNMORAL_PAGE_TESTS_MUST_RUN ? 1 : 77);
+}
+
+// The years: each end of the true model's range and one past it, the change
+// of calendar, years before 1 and after 2037, and the common ones.
+const years = [-3001, -3000, -2000, -1000, -1, 0, 1, 500, 1000, 1500, 1582, 1600, 1700,
+    1751, 1752, 1753, 1800, 1900, 1962, 1972, 1999, 2000, 2016, 2024, 2025, 2026, 2038,
+    2100, 2400, 3000, 4000, 4999, 5000, 5001];
+
+const load = createRequire(import.meta.url)(resolve(scriptPath));
+const seasons = await load();
+const native = JSON.parse(execFileSync(tablePath, years.map(String), { encoding: 'utf8' }));
+
+let passed = 0;
+const failures = [];
+function check(ok, what) {
+    if (ok) passed += 1;
+    else failures.push(what);
+}
+
+const civilFields = ['year', 'month', 'day', 'hour', 'minute', 'second', 'weekday', 'julian'];
+for (const want of native) {
+    const name = `${want.year} event ${want.event} ${want.model}`;
+    const got = seasons.seasonAtUtc(want.year, want.event, want.model === 'true' ? 1 : 0);
+    check(got.ok === want.ok, `${name}: ok ${got.ok}, native ${want.ok}`);
+    if (!want.ok || !got.ok) continue;
+    if (want.model === 'mean') {
+        check(Object.is(got.jde, want.jde), `${name}: jde ${got.jde}, native ${want.jde}`);
+    } else {
+        const ms = Math.abs(got.jde - want.jde) * 86400e3;
+        check(ms < 1, `${name}: jde ${got.jde} is ${ms} ms from native ${want.jde}`);
+    }
+    check(Math.abs(got.deltaT - want.deltaT) < 1e-3, `${name}: delta T ${got.deltaT}, native ${want.deltaT}`);
+    const seconds = (got.dayNumber - want.dayNumber) * 86400 + got.secondOfDay - want.secondOfDay;
+    check(Math.abs(seconds) <= 1, `${name}: UTC clock ${seconds} s from native`);
+    for (const civil of want.civil) {
+        const local = seasons.civilTimeAt(want.dayNumber, want.secondOfDay, civil.offset);
+        const wrong = civilFields.filter((f) => local[f] !== civil[f]);
+        check(local.ok && wrong.length === 0,
+            `${name} at ${civil.offset} s: ${JSON.stringify(local)}, native ${JSON.stringify(civil)}`);
+    }
+}
+// A leap second (2016-12-31T23:59:60Z) seen an hour east and an hour west.
+const leapEast = seasons.civilTimeAt(2457754, 86400, 3600);
+check(leapEast.ok && leapEast.day === 1 && leapEast.hour === 0 && leapEast.minute === 59 &&
+    leapEast.second === 60, `leap second at +01:00: ${JSON.stringify(leapEast)}`);
+const leapWest = seasons.civilTimeAt(2457754, 86400, -3600);
+check(leapWest.ok && leapWest.day === 31 && leapWest.hour === 22 && leapWest.second === 60,
+    `leap second at -01:00: ${JSON.stringify(leapWest)}`);
+check(!seasons.civilTimeAt(2457754, 0, 86400).ok, 'an offset of a whole day is refused');
+check(!seasons.seasonAtUtc(2024, 4, 1).ok && !seasons.seasonAtUtc(2024, 0, 2).ok,
+    'an event or model out of range is refused');
+
+check(seasons.trueModelFirstYear() <= -3000 && seasons.trueModelLastYear() >= 5000,
+    'the true model covers -3000..5000');
+
+for (const failure of failures) console.log(`FAILED: ${failure}`);
+console.log(`wasm_matches_native: ${passed} passed, ${failures.length} failed`);
+process.exit(failures.length === 0 ? 0 : 1);
