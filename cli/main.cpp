@@ -14,11 +14,15 @@
 #endif
 
 #include "command_line.h"
+#include "next_season.h"
 #include "output_buffer.h"
 #include "season_formats.h"
+#include "season_settings.h"
+#include "zone/zone_names.h"
 
 namespace {
 
+using namespace dunmoral;
 using namespace dunmoral::cli;
 
 constexpr int kExitFailure = 1;  // the output could not be written
@@ -71,20 +75,61 @@ int WriteFailed() {
     return kExitFailure;
 }
 
+int Finish(OutputBuffer& out);
+
 int Report(const Command& command, OutputBuffer& out) {
     std::vector<YearRange> ranges = command.years;
     if (ranges.empty()) ranges.push_back({CurrentYearUtc(), CurrentYearUtc()});
-    BeginSeasons(out, command.format);
+    SeasonSettings settings;
+    std::string error;
+    if (!PrepareSettings(command, settings, error) || !CheckYears(settings, ranges, error)) {
+        return Usage(error);
+    }
+    BeginSeasons(out, settings);
     bool first = true;
     for (const YearRange& range : ranges) {
         // A 64-bit counter, so that a range may end at the last int32.
         for (std::int64_t year = range.first; year <= range.last; ++year) {
-            WriteSeasonYear(out, command.format, static_cast<std::int32_t>(year), first);
+            WriteSeasonYear(out, settings, static_cast<std::int32_t>(year), first);
             first = false;
             if (out.failed) return WriteFailed();
         }
     }
-    EndSeasons(out, command.format);
+    EndSeasons(out, settings);
+    return Finish(out);
+}
+
+int Next(const Command& command, OutputBuffer& out) {
+    if (!command.years.empty()) return Usage("'dunmoral next' takes no years");
+    if (command.format == OutputFormat::Ics) return Usage("'dunmoral next' writes text, csv or json");
+    SeasonSettings settings;
+    ClockReading after = NowUtc();
+    NextSeason next{};
+    std::string error;
+    if (!PrepareSettings(command, settings, error) ||
+        (!command.after.empty() && !ParseDateTime(command.after, after, error)) ||
+        !FindNextSeason(settings, after, next, error)) {
+        return Usage(error);
+    }
+    WriteNextSeason(out, settings, next);
+    return Finish(out);
+}
+
+int ListZones(OutputBuffer& out) {
+    std::vector<std::string> names;
+    if (!kHasZoneDatabase || !ReadZoneNames(ZoneInfoDirectory(), names)) {
+        return Usage(kHasZoneDatabase
+                         ? "the time zone database cannot be read (" + ZoneInfoDirectory() + "/tzdata.zi)"
+                         : "this build has no time zone database; offsets such as +01:00 still work");
+    }
+    for (const std::string& name : names) {
+        Append(out, name);
+        Append(out, TextLineEnd());
+    }
+    return Finish(out);
+}
+
+int Finish(OutputBuffer& out) {
     if (!Flush(out) || std::fflush(out.file) != 0 || std::ferror(out.file)) return WriteFailed();
     return 0;
 }
@@ -105,11 +150,13 @@ int main(int argc, char** argv) {
 #endif
     const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.ok) return Usage(parsed.error);
+    static OutputBuffer out{stdout, 0, false, {}};
     switch (parsed.command.action) {
         case Command::Action::Help: return Print(kHelp);
         case Command::Action::Version: return Print("dunmoral " DUNMORAL_VERSION "\n");
+        case Command::Action::ListZones: return ListZones(out);
+        case Command::Action::Next: return Next(parsed.command, out);
         case Command::Action::Report: break;
     }
-    static OutputBuffer out{stdout, 0, false, {}};
     return Report(parsed.command, out);
 }
