@@ -18,6 +18,7 @@
 #include "output_buffer.h"
 #include "season_formats.h"
 #include "season_settings.h"
+#include "seasons/true_season.h"
 #include "zone/zone_names.h"
 
 namespace {
@@ -30,8 +31,11 @@ constexpr int kExitUsage = 2;    // the arguments were wrong
 
 constexpr const char* kHelp =
     "Usage: dunmoral [OPTIONS] [YEAR | FIRST..LAST]...\n"
-    "Print when the seasons of each YEAR begin: the dates and times of the mean\n"
+    "       dunmoral next [--after DATE-TIME] [OPTIONS]\n"
+    "       dunmoral --list-zones\n"
+    "Print when the seasons of each YEAR begin: the dates and times of the\n"
     "March equinox, June solstice, September equinox and December solstice.\n"
+    "'dunmoral next' prints the next season start and the time left until it.\n"
     "\n"
     "A YEAR is any 32-bit integer in astronomical numbering (0 is the year\n"
     "before 1, -1 the year before that); FIRST..LAST is every year from FIRST\n"
@@ -41,17 +45,39 @@ constexpr const char* kHelp =
     "Options:\n"
     "  --format FORMAT  text (the default): the season report of each year;\n"
     "                   csv: one RFC 4180 record per season, with a header;\n"
-    "                   json: one array with an object per season\n"
+    "                   json: one array with an object per season;\n"
+    "                   ics: an iCalendar file, one event per season start\n"
+    "  --model MODEL    mean (the default): the mean instants, as in the first\n"
+    "                   release; true: the instants the Sun reaches 0, 90,\n"
+    "                   180 and 270 degrees of apparent longitude (the default\n"
+    "                   for 'next' and for ics)\n"
+    "  --zone ZONE      TT (the default; 'next': local), UT1, UTC, a time zone\n"
+    "                   name such as Europe/Berlin, an offset such as +05:30,\n"
+    "                   or local, the system's zone (TZ, else /etc/localtime)\n"
+    "  --hemisphere H   north (the default) or south, where the March equinox\n"
+    "                   begins autumn; the events keep their names\n"
+    "  --after DATE-TIME  for 'next': look after this ISO 8601 instant with an\n"
+    "                   offset or Z, such as 2026-03-20T12:00Z, not after now\n"
+    "  --list-zones     list the time zone names and exit\n"
     "  -h, --help       show this help and exit\n"
     "      --version    show the version and exit\n"
     "\n"
-    "The times are mean instants in dynamical time (TT), from Meeus's\n"
-    "polynomials for the mean equinoxes and solstices: no Delta T and no time\n"
-    "zone are applied. From 1900 to 2100 they lie within about 20 minutes of\n"
-    "the true instants, and they grow less accurate far from the year 2000.\n"
+    "The mean model gives Meeus's polynomials for the mean equinoxes and\n"
+    "solstices. From 1900 to 2100 they lie within about 20 minutes of the true\n"
+    "instants, and they grow less accurate far from the year 2000. The true\n"
+    "model follows the apparent Sun (VSOP87) and is accurate to about a second\n"
+    "near 2000, a minute at worst, for the years @TRUE_YEARS@ only.\n"
+    "\n"
+    "TT is dynamical time, with no Delta T and no time zone applied: with the\n"
+    "mean model in TT the times are as in the first release, to the minute.\n"
+    "UT1 follows the Earth's rotation: TT - Delta T. UTC is the clock time of\n"
+    "leap seconds from 1972 on and UT1 before. Zones and offsets apply to UTC.\n"
+    "Every scale but TT needs Delta T and takes the years @TRUE_YEARS@ only.\n"
+    "Outside TT with the mean model, each time has seconds and its scale or\n"
+    "zone; seconds are dropped, not rounded.\n"
     "Dates are in the Julian calendar up to 1752-09-02 and in the Gregorian\n"
     "from 1752-09-14, with historical years (no year zero: the year before 1\n"
-    "is shown as -001).\n"
+    "is shown as -001); ics dates are always Gregorian, years 1 to 9999.\n"
     "\n"
     "Exit status: 0 on success, 1 if the output could not be written, 2 for\n"
     "bad usage.\n";
@@ -134,6 +160,17 @@ int Finish(OutputBuffer& out) {
     return 0;
 }
 
+// The help, with the true model's years as the code has them.
+std::string HelpText() {
+    const std::string years =
+        std::to_string(kTrueModelFirstYear) + " to " + std::to_string(kTrueModelLastYear);
+    std::string help = kHelp;
+    for (std::size_t at; (at = help.find("@TRUE_YEARS@")) != std::string::npos;) {
+        help.replace(at, 12, years);
+    }
+    return help;
+}
+
 int Print(const char* text) {
     if (std::fputs(text, stdout) < 0 || std::fflush(stdout) != 0) return WriteFailed();
     return 0;
@@ -152,7 +189,7 @@ int main(int argc, char** argv) {
     if (!parsed.ok) return Usage(parsed.error);
     static OutputBuffer out{stdout, 0, false, {}};
     switch (parsed.command.action) {
-        case Command::Action::Help: return Print(kHelp);
+        case Command::Action::Help: return Print(HelpText().c_str());
         case Command::Action::Version: return Print("dunmoral " DUNMORAL_VERSION "\n");
         case Command::Action::ListZones: return ListZones(out);
         case Command::Action::Next: return Next(parsed.command, out);

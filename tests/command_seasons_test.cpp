@@ -202,6 +202,9 @@ TEST(CommandZones, BadZonesAreUsageErrorsThatSayWhich) {
         {"-23:59", "is out of range"},
     };
     for (const Case& c : cases) {
+        const bool byName = std::string(c.message).find("zone") != std::string::npos ||
+                            std::string(c.message).find("did you") != std::string::npos;
+        if (byName && !HaveZoneDatabase()) continue;  // names are then refused as unreadable
         const CommandRun run = Dunmoral(std::string("--zone '") + c.zone + "' 2024");
         EXPECT_EQ(run.status, 2) << c.zone;
         EXPECT_EQ(run.out, "") << c.zone;
