@@ -83,6 +83,7 @@ bool OffsetAt(const Zone& zone, const ClockReading& utc, ZoneOffset& out) {
         return true;
     }
 #if defined(_WIN32)
+    static_cast<void>(utc);
     return false;
 #else
     static_assert(sizeof(std::time_t) >= 8,
