@@ -88,38 +88,55 @@ bool HaveZoneDatabase() { return std::ifstream("/usr/share/zoneinfo/tzdata.zi").
 const std::string kTrueRange =
     std::to_string(dunmoral::kTrueModelFirstYear) + ".." + std::to_string(dunmoral::kTrueModelLastYear);
 
+// The command's records in a zone against what the C library, reading the
+// zone database itself, makes of the command's UTC instants.
+void ExpectZoneAgreesWithTheDatabase(const std::string& zone, const std::string& years,
+                                     const std::vector<Record>& utc) {
+    const std::vector<Record> local = CsvOf("--model true --zone " + zone + " " + years);
+    ASSERT_EQ(local.size(), utc.size()) << zone;
+    setenv("TZ", zone.c_str(), 1);
+    tzset();
+    for (std::size_t i = 0; i < utc.size(); ++i) {
+        const std::time_t t = PosixTimeOf(utc[i]);
+        std::tm tm{};
+        ASSERT_NE(localtime_r(&t, &tm), nullptr);
+        const std::string where = zone + " " + utc[i].at("year") + " " + utc[i].at("event");
+        EXPECT_EQ(local[i].at("utc_offset"), OffsetText(tm.tm_gmtoff)) << where;
+        EXPECT_EQ(Field(local[i], "date_year"), tm.tm_year + 1900) << where;
+        EXPECT_EQ(Field(local[i], "month"), tm.tm_mon + 1) << where;
+        EXPECT_EQ(Field(local[i], "day"), tm.tm_mday) << where;
+        EXPECT_EQ(SecondOfDay(local[i]), tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec) << where;
+        EXPECT_EQ(local[i].at("zone"), zone);
+        EXPECT_EQ(local[i].at("jde"), utc[i].at("jde"));
+    }
+    unsetenv("TZ");
+    tzset();
+}
+
 TEST(CommandZones, LocalTimesAreWhatTheZoneDatabaseMakesOfTheUtcInstants) {
     if (!HaveZoneDatabase()) GTEST_SKIP() << "no tz database in /usr/share/zoneinfo";
     // Daylight saving in both hemispheres, half-hour and 45-minute offsets,
     // +14 h, local mean time (1800), and years past 2037, where only the
     // zone file's closing rule holds.
-    const char* const kZones[] = {"Europe/Berlin",  "America/New_York",   "Asia/Kolkata",
-                                  "Asia/Kathmandu", "Pacific/Kiritimati", "Australia/Adelaide",
-                                  "America/St_Johns"};
     const std::string years = "1800 1900 1960 1985 2024 2037..2040 2100 2500 4000";
     const std::vector<Record> utc = CsvOf("--model true --zone UTC " + years);
     ASSERT_EQ(utc.size(), 4u * 12u);
-    for (const char* zone : kZones) {
-        const std::vector<Record> local = CsvOf(std::string("--model true --zone ") + zone + " " + years);
-        ASSERT_EQ(local.size(), utc.size()) << zone;
-        setenv("TZ", zone, 1);
-        tzset();
-        for (std::size_t i = 0; i < utc.size(); ++i) {
-            const std::time_t t = PosixTimeOf(utc[i]);
-            std::tm tm{};
-            ASSERT_NE(localtime_r(&t, &tm), nullptr);
-            const std::string where = std::string(zone) + " " + utc[i].at("year") + " " + utc[i].at("event");
-            EXPECT_EQ(local[i].at("utc_offset"), OffsetText(tm.tm_gmtoff)) << where;
-            EXPECT_EQ(Field(local[i], "date_year"), tm.tm_year + 1900) << where;
-            EXPECT_EQ(Field(local[i], "month"), tm.tm_mon + 1) << where;
-            EXPECT_EQ(Field(local[i], "day"), tm.tm_mday) << where;
-            EXPECT_EQ(SecondOfDay(local[i]), tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec) << where;
-            EXPECT_EQ(local[i].at("zone"), zone);
-            EXPECT_EQ(local[i].at("jde"), utc[i].at("jde"));
-        }
+    for (const char* zone : {"Europe/Berlin", "America/New_York", "Asia/Kolkata", "Asia/Kathmandu",
+                             "Pacific/Kiritimati", "Australia/Adelaide", "America/St_Johns"}) {
+        ExpectZoneAgreesWithTheDatabase(zone, years, utc);
     }
-    unsetenv("TZ");
-    tzset();
+}
+
+// Every zone and link of the database, in a year of local mean time, one of
+// today's rules and one past 2037: a run of its own in ctest, being slow
+// under an emulator.
+TEST(CommandZones, EveryZoneAgreesWithTheDatabase) {
+    if (!HaveZoneDatabase()) GTEST_SKIP() << "no tz database in /usr/share/zoneinfo";
+    const std::string years = "1800 1990 2040";
+    const std::vector<Record> utc = CsvOf("--model true --zone UTC " + years);
+    const std::vector<std::string> zones = LinesOf(Dunmoral("--list-zones").out);
+    ASSERT_GT(zones.size(), 300u);
+    for (const std::string& zone : zones) ExpectZoneAgreesWithTheDatabase(zone, years, utc);
 }
 
 TEST(CommandZones, TimeLinesShowTheAbbreviationAndOffsetInForce) {

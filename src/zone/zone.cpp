@@ -22,8 +22,32 @@ bool SameLetters(std::string_view a, std::string_view b) {
            });
 }
 
+// The characters of the database's names (its rule for zic input), within a
+// length that keeps every record the command writes short.
+bool IsZoneNameText(std::string_view text) {
+    constexpr std::size_t kMaxNameLength = 128;
+    return text.size() <= kMaxNameLength && std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' ||
+                      c == '-' || c == '+' || c == '.';
+           });
+}
+
+#if !defined(_WIN32)
+// An abbreviation as printed: printable ASCII, at most 32 characters (a TZ
+// rule string in the environment may give anything).
+std::string PrintableAbbreviation(const char* text) {
+    std::string abbreviation;
+    for (; text != nullptr && *text != '\0' && abbreviation.size() < 32; ++text) {
+        const auto c = static_cast<unsigned char>(*text);
+        abbreviation += c > 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+    }
+    return abbreviation;
+}
+#endif
+
 ZoneChoice ChooseNamedZone(std::string_view text, Zone& zone, std::string& suggestion) {
     if (IsPathLike(text)) return ZoneChoice::PathLike;
+    if (!IsZoneNameText(text)) return ZoneChoice::UnknownName;
     if (!kHasZoneDatabase) return ZoneChoice::NoDatabase;
     const std::string directory = ZoneInfoDirectory();
     std::vector<std::string> names;
@@ -96,7 +120,7 @@ bool OffsetAt(const Zone& zone, const ClockReading& utc, ZoneOffset& out) {
         static_cast<std::time_t>(days * 86400 + std::min<std::int32_t>(utc.secondOfDay, 86399));
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) return false;
-    out = {static_cast<std::int32_t>(local.tm_gmtoff), local.tm_zone != nullptr ? local.tm_zone : ""};
+    out = {static_cast<std::int32_t>(local.tm_gmtoff), PrintableAbbreviation(local.tm_zone)};
     return true;
 #endif
 }
