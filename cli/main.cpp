@@ -73,7 +73,7 @@ constexpr const char* kHelp =
     "UT1 follows the Earth's rotation: TT - Delta T. UTC is the clock time of\n"
     "leap seconds from 1972 on and UT1 before. Zones and offsets apply to UTC.\n"
     "Every scale but TT needs Delta T and takes the years @TRUE_YEARS@ only.\n"
-    "Outside TT with the mean model, each time has seconds and its scale or\n"
+    "Except with the mean model in TT, each time has seconds and its scale or\n"
     "zone; seconds are dropped, not rounded.\n"
     "Dates are in the Julian calendar up to 1752-09-02 and in the Gregorian\n"
     "from 1752-09-14, with historical years (no year zero: the year before 1\n"
