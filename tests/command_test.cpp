@@ -93,6 +93,10 @@ TEST(Command, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: dunmoral [OPTIONS]", 0), 0u);
     EXPECT_NE(help.out.find("no Delta T"), std::string::npos);
+    for (const char* option : {"--model", "--zone", "--hemisphere", "--after", "--list-zones",
+                               "dunmoral next", "ics"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
     const CommandRun version = Dunmoral("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "dunmoral " DUNMORAL_VERSION "\n");
