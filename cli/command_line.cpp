@@ -44,8 +44,9 @@ bool ParseFormat(const std::string& name, OutputFormat& format, std::string& err
     if (name == "text") format = OutputFormat::Text;
     else if (name == "csv") format = OutputFormat::Csv;
     else if (name == "json") format = OutputFormat::Json;
+    else if (name == "ics") format = OutputFormat::Ics;
     else {
-        error = "unknown format " + QuoteForTerminal(name) + " (choose text, csv or json)";
+        error = "unknown format " + QuoteForTerminal(name) + " (choose text, csv, json or ics)";
         return false;
     }
     return true;
@@ -84,6 +85,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         return result;
     };
     bool optionsEnded = false;
+    bool nextGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (!optionsEnded && argument.size() > 1 && argument[0] == '-' && !LooksLikeYear(argument)) {
@@ -103,9 +105,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 }
                 std::string error;
                 if (!ParseFormat(name, command.format, error)) return fail(error);
+            } else if (std::string error; ParseSeasonOption(arguments, i, command, error)) {
+                if (!error.empty()) return fail(error);
             } else {
                 return fail("unknown option " + QuoteForTerminal(argument));
             }
+            continue;
+        }
+        if (argument == "next" && command.years.empty() && !nextGiven) {
+            // The form, not a year: only as the first word that is no option.
+            nextGiven = true;
+            if (command.action == Command::Action::Report) command.action = Command::Action::Next;
             continue;
         }
         YearRange range{};

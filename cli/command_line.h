@@ -7,7 +7,9 @@
 
 namespace dunmoral::cli {
 
-enum class OutputFormat { Text, Csv, Json };
+enum class OutputFormat { Text, Csv, Json, Ics };
+
+enum class Hemisphere { North, South };
 
 // An inclusive range of astronomical years; a single year has first == last.
 struct YearRange {
@@ -16,9 +18,15 @@ struct YearRange {
 };
 
 struct Command {
-    enum class Action { Report, Help, Version } action = Action::Report;
+    enum class Action { Report, Help, Version, ListZones, Next } action = Action::Report;
     OutputFormat format = OutputFormat::Text;
     std::vector<YearRange> years;  // in the order given; empty: the current year
+    // The season options (season_options.cpp), as given; empty: the default,
+    // which depends on the action and the format.
+    std::string model;  // "mean" or "true"
+    std::string zone;   // checked when the zone is chosen, not here
+    Hemisphere hemisphere = Hemisphere::North;
+    std::string after;  // next: the DATE-TIME after which to look
 };
 
 struct ParseResult {
@@ -30,6 +38,13 @@ struct ParseResult {
 // ParseYearRange: "YEAR" or "FIRST..LAST", each an optionally signed decimal
 // integer within int32. Returns false with a message if it is not.
 bool ParseYearRange(const std::string& text, YearRange& range, std::string& error);
+
+// ParseSeasonOption: the options of the models, zones, hemispheres and the
+// "next" form, at arguments[i]. Returns false if arguments[i] is none of
+// them; else true, with i moved past a separate value, and error set if the
+// option is wrong.
+bool ParseSeasonOption(const std::vector<std::string>& arguments, std::size_t& i,
+                       Command& command, std::string& error);
 
 // ParseCommandLine: the arguments after the program name. Options may stand
 // anywhere before "--"; an argument that starts with '-' and a digit is a

@@ -18,11 +18,16 @@
 #include "help_request.h"
 #include "line_ends.h"
 #include "meaningful_years.h"
+#include "next_season.h"
 #include "output_buffer.h"
 #include "season_formats.h"
+#include "season_settings.h"
+#include "seasons/true_season.h"
+#include "zone/zone_names.h"
 
 namespace {
 
+using namespace dunmoral;
 using namespace dunmoral::cli;
 
 constexpr int kExitFailure = 1;  // the output could not be written
@@ -30,8 +35,11 @@ constexpr int kExitUsage = 2;    // the arguments were wrong
 
 constexpr const char* kHelp =
     "Usage: dunmoral [OPTIONS] [YEAR | FIRST..LAST]...\n"
-    "Print when the seasons of each YEAR begin: the dates and times of the mean\n"
+    "       dunmoral next [--after DATE-TIME] [OPTIONS]\n"
+    "       dunmoral --list-zones\n"
+    "Print when the seasons of each YEAR begin: the dates and times of the\n"
     "March equinox, June solstice, September equinox and December solstice.\n"
+    "'dunmoral next' prints the next season start and the time left until it.\n"
     "\n"
     "A YEAR is any 32-bit integer in astronomical numbering (0 is the year\n"
     "before 1, -1 the year before that); FIRST..LAST is every year from FIRST\n"
@@ -42,22 +50,45 @@ constexpr const char* kHelp =
     "  --format FORMAT  text (the default): the season report of each year;\n"
     "                   csv: one RFC 4180 record per season, with a header;\n"
     "                   json: one array with an object per season;\n"
+    "                   ics: an iCalendar file, one event per season start;\n"
     "                   also written --format=FORMAT\n"
+    "  --model MODEL    mean (the default): the mean instants, as in the first\n"
+    "                   release; true: the instants the Sun reaches 0, 90,\n"
+    "                   180 and 270 degrees of apparent longitude (the default\n"
+    "                   for 'next' and for ics)\n"
+    "  --zone ZONE      TT (the default; 'next': local), UT1, UTC, a time zone\n"
+    "                   name such as Europe/Berlin, an offset such as +05:30,\n"
+    "                   or local, the system's zone (TZ, else /etc/localtime)\n"
+    "  --hemisphere H   north (the default) or south, where the March equinox\n"
+    "                   begins autumn; the events keep their names\n"
+    "  --after DATE-TIME  for 'next': look after this ISO 8601 instant with an\n"
+    "                   offset or Z, such as 2026-03-20T12:00Z, not after now\n"
+    "  --list-zones     list the time zone names and exit\n"
     "  -h, --help       show this help and exit, whatever else is given\n"
     "      --version    show the version and exit\n"
     "\n"
-    "The times are mean instants in dynamical time (TT), from Meeus's\n"
-    "polynomials for the mean equinoxes and solstices: no Delta T and no time\n"
-    "zone are applied. From 1900 to 2100 they lie within about 20 minutes of\n"
-    "the true instants, and they grow less accurate far from the year 2000.\n"
+    "The mean model gives Meeus's polynomials for the mean equinoxes and\n"
+    "solstices. From 1900 to 2100 they lie within about 20 minutes of the true\n"
+    "instants, and they grow less accurate far from the year 2000. The true\n"
+    "model follows the apparent Sun (VSOP87) and is accurate to about a second\n"
+    "near 2000, a minute at worst, for the years @TRUE_YEARS@ only.\n"
+    "\n"
+    "TT is dynamical time, with no Delta T and no time zone applied: with the\n"
+    "mean model in TT the times are as in the first release, to the minute.\n"
+    "UT1 follows the Earth's rotation: TT - Delta T. UTC is the clock time of\n"
+    "leap seconds from 1972 on and UT1 before. Zones and offsets apply to UTC.\n"
+    "Every scale but TT needs Delta T and takes the years @TRUE_YEARS@ only.\n"
+    "Except with the mean model in TT, each time has seconds and its scale or\n"
+    "zone; seconds are dropped, not rounded.\n"
     "Dates are in the Julian calendar up to 1752-09-02 and in the Gregorian\n"
     "from 1752-09-14, with historical years (no year zero: the year before 1\n"
-    "is shown as -001). Asked for any year outside -1500..5000, beyond which the\n"
-    "mean instants may lie over an hour from the true ones, dunmoral says so\n"
-    "once on stderr, after the output.\n"
+    "is shown as -001); ics dates are always Gregorian, years 1 to 9999.\n"
+    "Asked for any year outside -1500..5000 with the mean model, beyond which\n"
+    "the mean instants may lie over an hour from the true ones, dunmoral says\n"
+    "so once on stderr, after the output.\n"
     "\n"
-    "Lines end as the platform's do (CR LF on Windows), except that CSV records\n"
-    "always end in CR LF and JSON always uses LF.\n"
+    "Lines end as the platform's do (CR LF on Windows), except that CSV and ics\n"
+    "records always end in CR LF and JSON always uses LF.\n"
     "\n"
     "Exit status: 0 on success, 1 if the output could not be written, 2 for\n"
     "bad usage.\n";
@@ -81,23 +112,78 @@ int WriteFailed() {
     return kExitFailure;
 }
 
+int Finish(OutputBuffer& out);
+
 int Report(const Command& command, OutputBuffer& out) {
     std::vector<YearRange> ranges = command.years;
     if (ranges.empty()) ranges.push_back({CurrentYearUtc(), CurrentYearUtc()});
-    BeginSeasons(out, command.format);
+    SeasonSettings settings;
+    std::string error;
+    if (!PrepareSettings(command, settings, error) || !CheckYears(settings, ranges, error)) {
+        return Usage(error);
+    }
+    BeginSeasons(out, settings);
     bool first = true;
     for (const YearRange& range : ranges) {
         // A 64-bit counter, so that a range may end at the last int32.
         for (std::int64_t year = range.first; year <= range.last; ++year) {
-            WriteSeasonYear(out, command.format, static_cast<std::int32_t>(year), first);
+            WriteSeasonYear(out, settings, static_cast<std::int32_t>(year), first);
             first = false;
             if (out.failed) return WriteFailed();
         }
     }
-    EndSeasons(out, command.format);
+    EndSeasons(out, settings);
+    const int status = Finish(out);
+    if (status == 0 && settings.model == SeasonModel::Mean && AnyYearOutsideMeaningfulYears(ranges)) {
+        std::fputs(MeanModelRangeNote().c_str(), stderr);
+    }
+    return status;
+}
+
+int Next(const Command& command, OutputBuffer& out) {
+    if (!command.years.empty()) return Usage("'dunmoral next' takes no years");
+    if (command.format == OutputFormat::Ics) return Usage("'dunmoral next' writes text, csv or json");
+    SeasonSettings settings;
+    ClockReading after = NowUtc();
+    NextSeason next{};
+    std::string error;
+    if (!PrepareSettings(command, settings, error) ||
+        (!command.after.empty() && !ParseDateTime(command.after, after, error)) ||
+        !FindNextSeason(settings, after, next, error)) {
+        return Usage(error);
+    }
+    WriteNextSeason(out, settings, next);
+    return Finish(out);
+}
+
+int ListZones(OutputBuffer& out) {
+    std::vector<std::string> names;
+    if (!kHasZoneDatabase || !ReadZoneNames(ZoneInfoDirectory(), names)) {
+        return Usage(kHasZoneDatabase
+                         ? "the time zone database cannot be read (" + ZoneInfoDirectory() + "/tzdata.zi)"
+                         : "this build has no time zone database; offsets such as +01:00 still work");
+    }
+    for (const std::string& name : names) {
+        Append(out, name);
+        Append(out, TextLineEnd());
+    }
+    return Finish(out);
+}
+
+int Finish(OutputBuffer& out) {
     if (!Flush(out) || std::fflush(out.file) != 0 || std::ferror(out.file)) return WriteFailed();
-    if (AnyYearOutsideMeaningfulYears(ranges)) std::fputs(MeanModelRangeNote().c_str(), stderr);
     return 0;
+}
+
+// The help, with the true model's years as the code has them.
+std::string HelpText() {
+    const std::string years =
+        std::to_string(kTrueModelFirstYear) + " to " + std::to_string(kTrueModelLastYear);
+    std::string help = kHelp;
+    for (std::size_t at; (at = help.find("@TRUE_YEARS@")) != std::string::npos;) {
+        help.replace(at, 12, years);
+    }
+    return help;
 }
 
 int Print(const char* text) {
@@ -116,14 +202,16 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);  // the formats choose their own line ends
 #endif
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (AsksForHelp(arguments)) return Print(kHelp);
+    if (AsksForHelp(arguments)) return Print(HelpText().c_str());
     const ParseResult parsed = ParseCommandLine(arguments);
     if (!parsed.ok) return Usage(parsed.error);
+    static OutputBuffer out{stdout, 0, false, {}};
     switch (parsed.command.action) {
-        case Command::Action::Help: return Print(kHelp);
+        case Command::Action::Help: return Print(HelpText().c_str());
         case Command::Action::Version: return Print("dunmoral " DUNMORAL_VERSION "\n");
+        case Command::Action::ListZones: return ListZones(out);
+        case Command::Action::Next: return Next(parsed.command, out);
         case Command::Action::Report: break;
     }
-    static OutputBuffer out{stdout, 0, false, {}};
     return Report(parsed.command, out);
 }

@@ -1,23 +1,47 @@
 #pragma once
-// The three forms the command writes a year's seasons in.
+// The forms the command writes a year's seasons in.
 
 #include <cstdint>
 
 #include "command_line.h"
 #include "output_buffer.h"
+#include "season_settings.h"
 
 namespace dunmoral::cli {
 
 // What comes before the first year and after the last: the CSV header line,
-// the JSON array's brackets.
-void BeginSeasons(OutputBuffer& out, OutputFormat format);
-void EndSeasons(OutputBuffer& out, OutputFormat format);
+// the JSON array's brackets, the calendar's frame.
+void BeginSeasons(OutputBuffer& out, const SeasonSettings& settings);
+void EndSeasons(OutputBuffer& out, const SeasonSettings& settings);
 
-// WriteSeasonYear: one year in the chosen form.
-// Text: the report exactly as SeasonYear composes it, with this platform's
-//       line ends, and an empty line before every year but the first.
+// WriteSeasonYear: one year in the chosen form, for a year CheckYears takes.
+// Text: in the mean model in TT, the report exactly as SeasonYear composes
+//       it (with the hemisphere's headings), with this platform's line ends;
+//       otherwise each Time line has seconds and the scale or zone. An empty
+//       line comes before every year but the first.
 // CSV:  RFC 4180, one record per season, CR LF line ends.
 // JSON: one object per season, elements of one array.
+// ICS:  one VEVENT per season (ics_format.h).
+void WriteSeasonYear(OutputBuffer& out, const SeasonSettings& settings, std::int32_t year,
+                     bool first);
+
+// The same in the settings of the first release (DefaultSettings).
+void BeginSeasons(OutputBuffer& out, OutputFormat format);
+void EndSeasons(OutputBuffer& out, OutputFormat format);
 void WriteSeasonYear(OutputBuffer& out, OutputFormat format, std::int32_t year, bool first);
+
+// The pieces "next" builds on: one season as a text block (heading, Date
+// and Time lines, ending in a line end), a CSV record without its line end,
+// and a JSON object without its closing brace.
+void WriteTextBlock(OutputBuffer& out, const SeasonSettings& settings, const SeasonRecord& record);
+void WriteCsvFields(OutputBuffer& out, const SeasonSettings& settings, const SeasonRecord& record);
+void WriteJsonMembers(OutputBuffer& out, const SeasonSettings& settings,
+                      const SeasonRecord& record, std::string_view opening);
+
+// CSV's header without its line end.
+std::string_view CsvHeader();
+
+// This platform's line end, for text.
+std::string_view TextLineEnd();
 
 }  // namespace dunmoral::cli

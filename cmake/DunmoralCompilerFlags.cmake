@@ -14,3 +14,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wconversion -Wshadow)
 if(DUNMORAL_WERROR)
     add_compile_options(-Werror)
 endif()
+
+# A 64-bit time_t on 32-bit Linux (glibc 2.34 and later), so that local times
+# of years before 1901 and after 2038 come out of the C library right.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+    add_compile_definitions(_FILE_OFFSET_BITS=64 _TIME_BITS=64)
+endif()

@@ -1,7 +1,6 @@
 // The dunmoral command driven as a user drives it, through a shell.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,31 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "command_run.h"
 #include "expected_reports.h"
 
 namespace {
-
-struct CommandRun {
-    int status;
-    std::string out, err;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs "dunmoral <arguments>" in sh; the arguments may carry redirections.
-CommandRun Dunmoral(const std::string& arguments) {
-    const std::string dir = testing::TempDir();
-    const std::string out = dir + "dunmoral.out", err = dir + "dunmoral.err";
-    const std::string line =
-        "(" + std::string(DUNMORAL_COMMAND) + " " + arguments + ") >" + out + " 2>" + err;
-    const int raw = std::system(line.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
-}
 
 std::string WithUnixLineEnds(std::string text) {
     std::string result;
@@ -115,6 +93,10 @@ TEST(Command, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: dunmoral [OPTIONS]", 0), 0u);
     EXPECT_NE(help.out.find("no Delta T"), std::string::npos);
+    for (const char* option : {"--model", "--zone", "--hemisphere", "--after", "--list-zones",
+                               "dunmoral next", "ics"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
     const CommandRun version = Dunmoral("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "dunmoral " DUNMORAL_VERSION "\n");
@@ -174,7 +156,9 @@ TEST(Command, CsvAgreesWithTheReport) {
     std::istringstream lines(run.out);
     std::string line;
     std::getline(lines, line);
-    const std::string kHeader = "year,season,event,calendar,date_year,month,day,hour,minute,jde\r";
+    const std::string kHeader =
+        "year,season,event,calendar,date_year,month,day,hour,minute,jde,"
+        "model,zone,second,utc_offset,delta_t\r";
     ASSERT_EQ(line, kHeader);
     std::vector<std::string> names;
     for (std::istringstream header(kHeader.substr(0, kHeader.size() - 1)); std::getline(header, line, ',');) {
@@ -194,7 +178,7 @@ TEST(Command, CsvAgreesWithTheReport) {
 }
 
 // Just enough JSON for the command's output: an array of flat objects whose
-// values are strings or numbers. Returns false on anything else.
+// values are strings, numbers or null. Returns false on anything else.
 bool ParseJsonRecords(const std::string& text, std::vector<std::map<std::string, std::string>>& records) {
     std::size_t pos = 0;
     auto skipSpace = [&] { while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos; };
@@ -209,7 +193,7 @@ bool ParseJsonRecords(const std::string& text, std::vector<std::map<std::string,
             return true;
         }
         const std::size_t start = pos;
-        while (pos < text.size() && std::string("+-.0123456789eE").find(text[pos]) != std::string::npos) ++pos;
+        while (pos < text.size() && std::string("+-.0123456789eEnul").find(text[pos]) != std::string::npos) ++pos;
         value = text.substr(start, pos - start);
         return !value.empty();
     };

@@ -1,0 +1,153 @@
+#include "next_season.h"
+#include "terminal_quote.h"
+
+#include <ctime>
+#include <optional>
+
+#include "astro/proleptic_gregorian.h"
+#include "season_formats.h"
+#include "seasons/true_season.h"
+#include "zone/utc_offset.h"
+
+namespace dunmoral::cli {
+namespace {
+
+// The decimal number of digits characters at text[at], or -1.
+int Digits(std::string_view text, std::size_t at, std::size_t digits) {
+    if (at + digits > text.size()) return -1;
+    int value = 0;
+    for (std::size_t i = at; i < at + digits; ++i) {
+        if (text[i] < '0' || text[i] > '9') return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+std::int64_t PosixSeconds(const ClockReading& utc) {
+    return (utc.dayNumber - kUnixEpochDayNumber) * 86400 + utc.secondOfDay;
+}
+
+bool IsLater(const ClockReading& a, const ClockReading& b) {
+    return a.dayNumber != b.dayNumber ? a.dayNumber > b.dayNumber : a.secondOfDay > b.secondOfDay;
+}
+
+std::string Count(std::int64_t value, const char* unit) {
+    return std::to_string(value) + " " + unit + (value == 1 ? "" : "s");
+}
+
+}  // namespace
+
+bool ParseDateTime(std::string_view text, ClockReading& utc, std::string& error) {
+    error = QuoteForTerminal(text) +
+            " is not a date and time such as 2026-03-20T12:00Z or 2026-03-20T13:00:00+01:00";
+    const int year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
+    const int hour = Digits(text, 11, 2), minute = Digits(text, 14, 2);
+    if (year < 0 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59 || text[4] != '-' || text[7] != '-' || (text[10] != 'T' && text[10] != 't') ||
+        text[13] != ':') {
+        return false;
+    }
+    std::size_t at = 16;
+    int second = 0;
+    if (at < text.size() && text[at] == ':') {
+        second = Digits(text, at + 1, 2);
+        if (second < 0 || second > 59) return false;
+        at += 3;
+        if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
+            const std::size_t start = ++at;
+            while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+            if (at == start) return false;
+        }
+    }
+    const std::string_view zone = text.substr(at);
+    std::int32_t offset = 0;
+    if (zone != "Z" && zone != "z" &&
+        (zone.size() != 6 || ParseUtcOffset(zone, offset) != UtcOffsetParse::Ok)) {
+        return false;
+    }
+    const GregorianDate date{year, month, day};
+    const std::int64_t dayNumber = GregorianDayNumber(date);
+    if (GregorianDateOfDay(dayNumber).day != day) return false;  // past the month's end
+    const std::int64_t seconds = std::int64_t{hour} * 3600 + minute * 60 + second - offset;
+    const std::int64_t dayShift = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    utc = {dayNumber + dayShift, static_cast<std::int32_t>(seconds - dayShift * 86400)};
+    error.clear();
+    return true;
+}
+
+ClockReading NowUtc() {
+    const auto seconds = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t days = seconds / 86400 - (seconds % 86400 < 0 ? 1 : 0);
+    return {kUnixEpochDayNumber + days, static_cast<std::int32_t>(seconds - days * 86400)};
+}
+
+bool FindNextSeason(const SeasonSettings& settings, const ClockReading& after, NextSeason& next,
+                    std::string& error) {
+    // The season starts of the year the instant falls in, and of the years
+    // around it, hold the next one wherever the calendar year begins.
+    const std::int64_t year = GregorianDateOfDay(after.dayNumber).year;
+    std::optional<SeasonInstant> best;
+    std::int32_t bestYear = 0;
+    SeasonKind bestKind = SeasonKind::Spring;
+    for (std::int64_t candidate = year - 1; candidate <= year + 1; ++candidate) {
+        if (candidate < kTrueModelFirstYear || candidate > kTrueModelLastYear) continue;
+        for (const SeasonKind kind : kSeasonKinds) {
+            SeasonInstant utc{};
+            if (ComputeSeasonInstant(static_cast<std::int32_t>(candidate), kind, settings.model,
+                                     TimeScale::UTC, utc) != SeasonStatus::Ok ||
+                !IsLater(utc.clock, after) || (best && !IsLater(best->clock, utc.clock))) {
+                continue;
+            }
+            best = utc;
+            bestYear = static_cast<std::int32_t>(candidate);
+            bestKind = kind;
+        }
+    }
+    if (!best || year < kTrueModelFirstYear || year > kTrueModelLastYear) {
+        error = "that instant lies outside the years " + std::to_string(kTrueModelFirstYear) + ".." +
+                std::to_string(kTrueModelLastYear) + ", where season starts are computed";
+        return false;
+    }
+    if (!MakeRecord(settings, bestYear, bestKind, next.record)) return false;
+    next.secondsUntil = PosixSeconds(best->clock) - PosixSeconds(after);
+    return true;
+}
+
+std::string TimeLeftInWords(std::int64_t seconds) {
+    struct Unit {
+        std::int64_t seconds;
+        const char* name;
+    };
+    constexpr Unit kUnits[] = {{86400, "day"}, {3600, "hour"}, {60, "minute"}, {1, "second"}};
+    for (std::size_t i = 0; i + 1 < std::size(kUnits); ++i) {
+        if (seconds < kUnits[i].seconds) continue;
+        const std::int64_t second = seconds % kUnits[i].seconds / kUnits[i + 1].seconds;
+        return "in " + Count(seconds / kUnits[i].seconds, kUnits[i].name) +
+               (second == 0 ? "" : " " + Count(second, kUnits[i + 1].name));
+    }
+    return "in " + Count(seconds, "second");
+}
+
+void WriteNextSeason(OutputBuffer& out, const SeasonSettings& settings, const NextSeason& next) {
+    const std::string until = std::to_string(next.secondsUntil);
+    switch (settings.format) {
+        case OutputFormat::Csv:
+            Append(out, CsvHeader());
+            Append(out, ",seconds_until\r\n");
+            WriteCsvFields(out, settings, next.record);
+            Append(out, "," + until + "\r\n");
+            break;
+        case OutputFormat::Json:
+            WriteJsonMembers(out, settings, next.record, "");
+            Append(out, ",\"seconds_until\":" + until + "}\n");
+            break;
+        case OutputFormat::Text:
+        case OutputFormat::Ics:
+            WriteTextBlock(out, settings, next.record);
+            Append(out, "Begins " + TimeLeftInWords(next.secondsUntil));
+            Append(out, TextLineEnd());
+            break;
+    }
+}
+
+}  // namespace dunmoral::cli

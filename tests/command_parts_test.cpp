@@ -1,0 +1,180 @@
+// The parts under the command's zones, "next" and calendar files, apart
+// from the command: the proleptic Gregorian calendar, offsets, zone names,
+// local readings, ISO 8601 instants, and iCalendar lines.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "astro/calendar_instant.h"
+#include "astro/proleptic_gregorian.h"
+#include "ics_format.h"
+#include "next_season.h"
+#include "zone/utc_offset.h"
+#include "zone/zone.h"
+#include "zone/zone_names.h"
+
+namespace {
+
+using namespace dunmoral;
+
+TEST(ProlepticGregorian, KnownDaysAndRoundTrips) {
+    struct Case {
+        GregorianDate date;
+        std::int64_t dayNumber;
+    } cases[] = {
+        {{2000, 1, 1}, 2451545},   {{1970, 1, 1}, 2440588},  {{1582, 10, 15}, 2299161},
+        {{1752, 9, 14}, 2361222},  {{0, 3, 1}, 1721120},     {{-4713, 11, 24}, 0},
+        {{2024, 2, 29}, 2460370},  {{1, 1, 1}, 1721426},     {{9999, 12, 31}, 5373484},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GregorianDayNumber(c.date), c.dayNumber) << c.date.year;
+        const GregorianDate back = GregorianDateOfDay(c.dayNumber);
+        EXPECT_EQ(back.year, c.date.year);
+        EXPECT_EQ(back.month, c.date.month);
+        EXPECT_EQ(back.day, c.date.day);
+    }
+    // Every day of twelve 400-year cycles around year 0 reads back, and the
+    // calendar agrees with the report's from the reform on.
+    for (std::int64_t day = -1000000; day <= 2000000; ++day) {
+        const GregorianDate date = GregorianDateOfDay(day);
+        ASSERT_EQ(GregorianDayNumber(date), day);
+        if (day >= kFirstGregorianDayNumber && day % 97 == 0) {
+            const CalendarDate civil = CalendarDateOfDay(day);
+            ASSERT_EQ(civil.year, date.year);
+            ASSERT_EQ(civil.month, date.month);
+            ASSERT_EQ(civil.day, date.day);
+        }
+    }
+}
+
+TEST(UtcOffsets, ParseAndFormat) {
+    struct Case {
+        const char* text;
+        UtcOffsetParse result;
+        std::int32_t seconds;
+        const char* formatted;
+    } cases[] = {
+        {"+05:30", UtcOffsetParse::Ok, 19800, "+05:30"},
+        {"-03:00", UtcOffsetParse::Ok, -10800, "-03:00"},
+        {"+00:53:28", UtcOffsetParse::Ok, 3208, "+00:53:28"},
+        {"-00:00", UtcOffsetParse::Ok, 0, "+00:00"},
+        {"+15:59:59", UtcOffsetParse::Ok, 57599, "+15:59:59"},
+        {"-15:56:08", UtcOffsetParse::Ok, -57368, "-15:56:08"},
+        {"+16:00", UtcOffsetParse::OutOfRange, 0, nullptr},
+        {"+99:00", UtcOffsetParse::OutOfRange, 0, nullptr},
+        {"+5:30", UtcOffsetParse::Malformed, 0, nullptr},
+        {"+05:3", UtcOffsetParse::Malformed, 0, nullptr},
+        {"+05:60", UtcOffsetParse::Malformed, 0, nullptr},
+        {"+05:30:60", UtcOffsetParse::Malformed, 0, nullptr},
+        {"05:30", UtcOffsetParse::Malformed, 0, nullptr},
+        {"+0530", UtcOffsetParse::Malformed, 0, nullptr},
+        {"+05-30", UtcOffsetParse::Malformed, 0, nullptr},
+        {"+05:30x", UtcOffsetParse::Malformed, 0, nullptr},
+        {"", UtcOffsetParse::Malformed, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::int32_t seconds = 0;
+        EXPECT_EQ(ParseUtcOffset(c.text, seconds), c.result) << c.text;
+        if (c.result != UtcOffsetParse::Ok) continue;
+        EXPECT_EQ(seconds, c.seconds) << c.text;
+        EXPECT_EQ(FormatUtcOffset(seconds), c.formatted);
+    }
+    EXPECT_EQ(FormatUtcOffset(-2147483647 - 1), "-596523:14:08");
+}
+
+TEST(ZoneNames, ReadsZonesAndLinksFromTheList) {
+    std::vector<std::string> names;
+    ASSERT_TRUE(ReadZoneNames(DUNMORAL_TEST_ZONEINFO, names));
+    const std::vector<std::string> expected = {"Arctic/Longyearbyen", "Asia/Kathmandu", "Asia/Katmandu",
+                                               "Etc/UTC", "Europe/Berlin", "UTC"};
+    EXPECT_EQ(names, expected);
+    EXPECT_FALSE(ReadZoneNames(DUNMORAL_TEST_ZONEINFO "/no-such-folder", names));
+}
+
+TEST(ZoneNames, PathsAreNotNames) {
+    for (const char* path : {"", "/etc/localtime", ":Europe/Berlin", "./Berlin", "Europe/../UTC",
+                             "Europe//Berlin", "Europe/", "a\\b", "Europe/Ber\nlin"}) {
+        EXPECT_TRUE(IsPathLike(path)) << path;
+    }
+    for (const char* name : {"Europe/Berlin", "Etc/GMT+5", "America/Argentina/Buenos_Aires", "UTC"}) {
+        EXPECT_FALSE(IsPathLike(name)) << name;
+    }
+}
+
+TEST(LocalReadings, ShiftTheDayAndKeepALeapSecond) {
+    const std::int64_t day = 2457754;  // 2016-12-31, which ended in a leap second
+    struct Case {
+        ClockReading utc;
+        std::int32_t offset;
+        CalendarDate date;
+        std::int32_t hour, minute, second;
+    } cases[] = {
+        {{day, 86400}, 3600, {2017, 1, 1}, 0, 59, 60},
+        {{day, 86400}, -5 * 3600, {2016, 12, 31}, 18, 59, 60},
+        {{day, 86399}, 1, {2017, 1, 1}, 0, 0, 0},
+        {{day, 0}, -1, {2016, 12, 30}, 23, 59, 59},
+        {{day, 43200}, 3208, {2016, 12, 31}, 12, 53, 28},
+        {{2299161, 0}, -1, {1582, 10, 4}, 23, 59, 59},  // into the Julian calendar
+    };
+    for (const Case& c : cases) {
+        const CivilTime civil = LocalCivilTime(c.utc, c.offset);
+        EXPECT_EQ(civil.date.year, c.date.year) << c.offset;
+        EXPECT_EQ(civil.date.month, c.date.month) << c.offset;
+        EXPECT_EQ(civil.date.day, c.date.day) << c.offset;
+        EXPECT_EQ(civil.hour * 3600 + civil.minute * 60 + civil.second,
+                  c.hour * 3600 + c.minute * 60 + c.second) << c.offset;
+    }
+}
+
+TEST(DateTimes, Iso8601WithAnOffset) {
+    struct Case {
+        const char* text;
+        bool ok;
+        std::int64_t dayNumber;
+        std::int32_t secondOfDay;
+    } cases[] = {
+        {"2024-03-20T03:06:24Z", true, 2460390, 11184},
+        {"2024-03-20T03:06Z", true, 2460390, 11160},
+        {"2024-03-20t03:06:24.999z", true, 2460390, 11184},
+        {"2024-03-20T00:30:00+01:00", true, 2460389, 84600},
+        {"2024-03-19T23:30:00-01:00", true, 2460390, 1800},
+        {"0000-01-01T00:00Z", true, 1721060, 0},
+        {"2024-02-30T00:00Z", false, 0, 0},
+        {"2024-13-01T00:00Z", false, 0, 0},
+        {"2024-03-20 03:06Z", false, 0, 0},
+        {"2024-03-20T03:06", false, 0, 0},
+        {"2024-03-20T03:06:24.Z", false, 0, 0},
+        {"2024-03-20T03:06+0100", false, 0, 0},
+        {"2024-03-20T24:00Z", false, 0, 0},
+        {"24-03-20T03:06Z", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ClockReading utc{};
+        std::string error;
+        EXPECT_EQ(cli::ParseDateTime(c.text, utc, error), c.ok) << c.text;
+        EXPECT_EQ(error.empty(), c.ok) << c.text;
+        if (!c.ok) continue;
+        EXPECT_EQ(utc.dayNumber, c.dayNumber) << c.text;
+        EXPECT_EQ(utc.secondOfDay, c.secondOfDay) << c.text;
+    }
+}
+
+TEST(IcsLines, FoldAt75OctetsAndEscapeText) {
+    const std::string line(200, 'x');
+    const std::string folded = cli::FoldContentLine(line);
+    std::string unfolded;
+    std::size_t start = 0;
+    for (std::size_t end; (end = folded.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string piece = folded.substr(start, end - start);
+        EXPECT_LE(piece.size(), 75u);
+        unfolded += start == 0 ? piece : piece.substr(1);
+    }
+    EXPECT_EQ(start, folded.size());
+    EXPECT_EQ(unfolded, line);
+    EXPECT_EQ(cli::FoldContentLine(std::string(75, 'y')), std::string(75, 'y') + "\r\n");
+    EXPECT_EQ(cli::EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
+}
+
+}  // namespace
