@@ -47,21 +47,24 @@ function(dunmoral_debian_package component package section summary description)
     foreach(dependency IN LISTS ARGN)
         list(APPEND depends "${dependency} (= ${DUNMORAL_DEBIAN_VERSION})")
     endforeach()
-    list(JOIN depends ", " depends)
-    set(${prefix}_PACKAGE_DEPENDS "${depends}" PARENT_SCOPE)
+    if(depends)
+        list(JOIN depends ", " depends)
+        set(${prefix}_PACKAGE_DEPENDS "${depends}" PARENT_SCOPE)
+    endif()
     # Only in the package: a plain `cmake --install` leaves them out.
-    install(FILES "${DUNMORAL_DEBIAN_DIR}/copyright" "${DUNMORAL_DEBIAN_CHANGELOG}"
+    install(FILES "${DUNMORAL_DEBIAN_DIR}/copyright" ${DUNMORAL_DEBIAN_CHANGELOG}
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}
         COMPONENT ${component} EXCLUDE_FROM_ALL)
 endfunction()
 
-# A shared library's package: shlibs for the packages that link to it, and
-# the ldconfig trigger that dpkg runs once after every package is unpacked.
-# Its exported symbols, where packaging/debian/<package>.symbols lists them.
-# CPack would add a postinst and a postrm that run ldconfig; naming files of
-# those names among the control files, files that do not exist, keeps them
-# out (CPack warns that they are missing). Shlibs are made for every package
-# that holds a shared library.
+# A shared library's package: the ldconfig trigger, which dpkg runs once
+# after all the packages at hand are unpacked, and the exported symbols where
+# packaging/debian/<package>.symbols lists them (shlibs are made for every
+# package that holds a shared library). CPack would add a postinst and a
+# postrm that run ldconfig themselves, and the postrm would leave a removed
+# package in the config-files state: naming files of those names among the
+# control files, files that do not exist, keeps both out (CPack warns that
+# they are missing).
 function(dunmoral_debian_library_package component package)
     string(TOUPPER "${component}" key)
     set(symbols "")
