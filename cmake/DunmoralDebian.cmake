@@ -103,11 +103,14 @@ macro(dunmoral_debian_packages)
             dunmoral_debian_package(command dunmoral science
                 "print when the seasons of a year begin"
                 "${dunmoral_debian_about}\nThe dunmoral command prints them for years and ranges of years, as\ntext, CSV, JSON or an iCalendar file: mean or true instants, in\ndynamical time, universal time, UTC or the local time of any zone.")
+            # Zone names and leap seconds come from the system's tz database.
+            set(CPACK_DEBIAN_COMMAND_PACKAGE_RECOMMENDS tzdata)
         elseif(component STREQUAL "seasons_runtime")
             dunmoral_debian_package(seasons_runtime libdunmoral-seasons1 libs
                 "when the seasons begin: true equinoxes and solstices (library)"
                 "${dunmoral_debian_about}\nThis package holds the shared library of the true instants, to the\nsecond, from the VSOP87 theory of the Earth, with Delta T and UTC.")
             dunmoral_debian_library_package(seasons_runtime libdunmoral-seasons1)
+            set(CPACK_DEBIAN_SEASONS_RUNTIME_PACKAGE_RECOMMENDS tzdata)
         elseif(component STREQUAL "seasons_development")
             dunmoral_debian_package(seasons_development libdunmoral-seasons-dev libdevel
                 "when the seasons begin: true equinoxes and solstices (development)"
