@@ -117,8 +117,9 @@ macro(dunmoral_debian_packages)
                 "${dunmoral_debian_about}\nThis package holds what programs that use the true instants build\nwith: the header, the link to the library and its pkg-config file."
                 libdunmoral-seasons1 libdunmoral-dev)
         else()
-            message(FATAL_ERROR "install component '${component}' has no Debian package: "
-                "name one in cmake/DunmoralDebian.cmake")
+            message(WARNING "install component '${component}' has no Debian package, and its "
+                "files are in none: name one in cmake/DunmoralDebian.cmake")
+            continue()
         endif()
         list(APPEND CPACK_COMPONENTS_ALL ${component})
     endforeach()
@@ -147,7 +148,8 @@ macro(dunmoral_cpack)
     set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
     set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
     set(CPACK_STRIP_FILES ON)
-    if(NOT WIN32)
+    # Packages for this machine's own Debian, from a native build.
+    if(NOT WIN32 AND NOT CMAKE_CROSSCOMPILING)
         dunmoral_debian_packages()
     endif()
     include(CPack)

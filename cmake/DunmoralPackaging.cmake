@@ -10,7 +10,8 @@
 #   seasons_development  libdunmoral-seasons-dev    its header, .so link and pkg-config file
 #
 # The components that have install rules when the project is configured are
-# the ones packaged; a component missing from the table is an error.
+# the ones packaged; a component missing from the table gets a warning and no
+# package. Every install() names its component.
 include(CMakePackageConfigHelpers)
 
 set(DUNMORAL_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/Dunmoral")
