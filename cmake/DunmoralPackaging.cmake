@@ -1,21 +1,35 @@
 # Installing the library, its header, the command and its man page, with a
 # CMake package and a pkg-config file for programs that build against it;
-# and a .deb of the same.
+# and Debian packages of the same, one per install component:
+#
+#   component            package                    what it holds
+#   runtime              libdunmoral1               libdunmoral.so.1*
+#   development          libdunmoral-dev            header, libdunmoral.so, CMake package, dunmoral.pc
+#   command              dunmoral                   the command and its man page
+#   seasons_runtime      libdunmoral-seasons1       libdunmoral-seasons.so.1*
+#   seasons_development  libdunmoral-seasons-dev    its header, .so link and pkg-config file
+#
+# The components that have install rules when the project is configured are
+# the ones packaged; a component missing from the table gets a warning and no
+# package. Every install() names its component.
 include(CMakePackageConfigHelpers)
 
 set(DUNMORAL_CMAKE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/Dunmoral")
 
 install(TARGETS dunmoral EXPORT DunmoralTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES "${PROJECT_SOURCE_DIR}/include/dunmoral.h" DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(TARGETS dunmoral_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        COMPONENT runtime NAMELINK_COMPONENT development
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+install(FILES "${PROJECT_SOURCE_DIR}/include/dunmoral.h"
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
+install(TARGETS dunmoral_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT command)
 
 install(EXPORT DunmoralTargets
     NAMESPACE Dunmoral::
     FILE DunmoralTargets.cmake
-    DESTINATION ${DUNMORAL_CMAKE_DIR})
+    DESTINATION ${DUNMORAL_CMAKE_DIR}
+    COMPONENT development)
 configure_package_config_file(
     "${PROJECT_SOURCE_DIR}/cmake/DunmoralConfig.cmake.in"
     "${PROJECT_BINARY_DIR}/DunmoralConfig.cmake"
@@ -26,7 +40,8 @@ write_basic_package_version_file(
 install(FILES
     "${PROJECT_BINARY_DIR}/DunmoralConfig.cmake"
     "${PROJECT_BINARY_DIR}/DunmoralConfigVersion.cmake"
-    DESTINATION ${DUNMORAL_CMAKE_DIR})
+    DESTINATION ${DUNMORAL_CMAKE_DIR}
+    COMPONENT development)
 
 # The .pc file finds its prefix from where it is installed, so that it works
 # under any --prefix given at install time.
@@ -36,33 +51,38 @@ string(REGEX REPLACE "/$" "" DUNMORAL_PC_TO_PREFIX "${DUNMORAL_PC_TO_PREFIX}")
 configure_file("${PROJECT_SOURCE_DIR}/cmake/dunmoral.pc.in"
     "${PROJECT_BINARY_DIR}/dunmoral.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/dunmoral.pc"
-    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
 
-# The man page is made from --help, so the two cannot drift apart.
-find_program(HELP2MAN help2man)
-if(HELP2MAN AND NOT CMAKE_CROSSCOMPILING)
-    set(man_page "${PROJECT_BINARY_DIR}/dunmoral.1")
-    add_custom_command(OUTPUT "${man_page}"
-        COMMAND "${HELP2MAN}" --no-info --section=1
-                "--name=print when the seasons of a year begin"
-                "--output=${man_page}" "$<TARGET_FILE:dunmoral_cli>"
-        DEPENDS dunmoral_cli
-        COMMENT "Writing the dunmoral man page")
-    add_custom_target(dunmoral_man_page ALL DEPENDS "${man_page}")
-    install(FILES "${man_page}" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-else()
-    message(STATUS "help2man not found (or cross-compiling): no man page")
+# The man page is written by hand in doc/; it is installed compressed, as
+# Debian has man pages, and plain only where there is no gzip. Windows has no
+# man pages.
+find_program(DUNMORAL_GZIP gzip)
+mark_as_advanced(DUNMORAL_GZIP)
+
+# dunmoral_gzip(INPUT OUTPUT): OUTPUT is INPUT compressed at build time, the
+# most gzip can, without a name or time stamp, so that every build gives the
+# same bytes.
+function(dunmoral_gzip input output)
+    add_custom_command(OUTPUT "${output}"
+        COMMAND "${DUNMORAL_GZIP}" -9 --no-name --stdout "${input}" > "${output}"
+        DEPENDS "${input}"
+        COMMENT "Compressing ${output}")
+endfunction()
+
+if(NOT WIN32)
+    set(DUNMORAL_MAN_PAGE "${PROJECT_BINARY_DIR}/doc/dunmoral.1")
+    configure_file("${PROJECT_SOURCE_DIR}/doc/dunmoral.1" "${DUNMORAL_MAN_PAGE}" @ONLY)
+    if(DUNMORAL_GZIP)
+        dunmoral_gzip("${DUNMORAL_MAN_PAGE}" "${DUNMORAL_MAN_PAGE}.gz")
+        add_custom_target(dunmoral_man_page ALL DEPENDS "${DUNMORAL_MAN_PAGE}.gz")
+        install(FILES "${DUNMORAL_MAN_PAGE}.gz"
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT command)
+    else()
+        message(STATUS "gzip not found: the man page is installed uncompressed")
+        install(FILES "${DUNMORAL_MAN_PAGE}"
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT command)
+    endif()
 endif()
 
-set(CPACK_PACKAGE_NAME dunmoral)
-set(CPACK_PACKAGE_VENDOR "Dunmoral")
-set(CPACK_PACKAGE_CONTACT "Dunmoral developers <dunmoral@example.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_GENERATOR DEB)
 include(${PROJECT_SOURCE_DIR}/cmake/DunmoralWindowsPackaging.cmake)
-include(CPack)
+include(${CMAKE_CURRENT_LIST_DIR}/DunmoralDebian.cmake)
