@@ -72,15 +72,15 @@ static void check_mean_march_equinox_2000(void) {
 }
 
 static void check_calendars_and_scales(void) {
-    dunmoral_season_instant julian, far, ut1;
+    dunmoral_season_instant julian, distant, ut1;
     /* The mean June solstice of 1000 is in the Julian calendar. */
     CHECK(season_start(1000, DUNMORAL_JUNE_SOLSTICE, DUNMORAL_MODEL_MEAN, DUNMORAL_SCALE_TT, &julian) ==
           DUNMORAL_OK);
     CHECK(julian.calendar == DUNMORAL_CALENDAR_JULIAN && julian.year == 1000 && julian.month == 6);
-    /* The mean model in TT takes any year, with no Delta T far out. */
+    /* The mean model in TT takes any year; far out there is no Delta T. */
     CHECK(season_start(INT32_MIN, DUNMORAL_DECEMBER_SOLSTICE, DUNMORAL_MODEL_MEAN, DUNMORAL_SCALE_TT,
-                       &far) == DUNMORAL_OK);
-    CHECK(far.has_delta_t == 0 && far.delta_t == 0.0);
+                       &distant) == DUNMORAL_OK);
+    CHECK(distant.has_delta_t == 0 && distant.delta_t == 0.0);
     /* UT1 trails TT by Delta T: about 20 hours at -3000. */
     CHECK(season_start(-3000, DUNMORAL_SEPTEMBER_EQUINOX, DUNMORAL_MODEL_TRUE, DUNMORAL_SCALE_UT1,
                        &ut1) == DUNMORAL_OK);
