@@ -6,17 +6,19 @@
 // last, the long-term parabola -320 + 32.5 ((y - 1825) / 100)^2.
 //
 // Sources (Debian python3-skyfield 1.45, skyfield/data/):
-//   -720.0..1950.0  Morrison, Stephenson, Hohenkerk and Zawilski (2021), spline
-//                Table S15, 2020 version (delta_t.npz), as published;
-//   1955.5..1973.0000  USNO/IERS observed values, half-yearly (historic_deltat.npy);
-//   1973.0000..2023.7057  IERS finals2000A daily values every 30 days (iers.npz); the
-//                last 365 days of it are the IERS prediction.
+//   -720.0..1950.0       Morrison, Stephenson, Hohenkerk and Zawilski (2021),
+//                        spline Table S15, 2020 version (delta_t.npz), as published
+//   1955.5003..1973.0000 USNO/IERS observed values, half-yearly (historic_deltat.npy)
+//   1973.0000..2023.7057 IERS finals2000A daily values, one every 30 days (iers.npz);
+//                        its last 365 days are the IERS prediction
 // Joins, each a cubic matching value and slope at both ends:
-//   -1200.0..-720.0  the parabola onto the spline;
-//   1950.0..1955.5003  the spline onto the first observed value;
-//   2023.7057..2500.0  the forecast: from the last value at the mean rate of its
-//                last 365 days (-0.1172 s/yr) onto the parabola.
-// Observed values are in seconds to 0.001 s (half-yearly) and 1e-7 s (daily).
+//   -1200.0..-720.0      the parabola onto the spline
+//   1950.0..1955.5003    the spline onto the first observed value
+//   2023.7057..2500.0    the forecast: from the last value at the mean rate of its
+//                        last 365 days (-0.1172 s/yr) onto the parabola
+// Figures as the sources give them: the spline to 0.001 s, the half-yearly
+// values to 0.001 s, the daily ones to 1e-7 s; of the daily values every
+// 30th is kept (the day-to-day wobble of a few ms is dropped).
 
 #pragma once
 
