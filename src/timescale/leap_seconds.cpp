@@ -1,8 +1,10 @@
 #include "timescale/leap_seconds.h"
 
+#include <array>
 #include <cstdio>
 
 #include "timescale/leap_seconds_table.h"
+#include "timescale/sha1.h"
 
 namespace dunmoral {
 namespace {
@@ -49,6 +51,34 @@ LeapSecondsLoad Fault(int line, const char* what) {
     return {LeapSecondsLoad::Status::Malformed, {}, "line " + std::to_string(line) + ": " + what};
 }
 
+// The digits of a line, which the list's hash covers.
+void AppendDigits(std::string_view line, std::string& digits) {
+    for (const char c : line) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+}
+
+// The five hexadecimal words of a "#h" line (leading zeros may be left out).
+bool ParseHash(std::string_view s, std::array<std::uint32_t, 5>& words) {
+    for (std::uint32_t& word : words) {
+        s = TrimStart(s);
+        std::size_t n = 0;
+        word = 0;
+        for (; n < s.size() && n < 8; ++n) {
+            const char c = s[n];
+            const int v = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+            if (v < 0) break;
+            word = word << 4 | static_cast<std::uint32_t>(v);
+        }
+        if (n == 0) return false;
+        s.remove_prefix(n);
+    }
+    return TrimStart(s).empty();
+}
+
 LeapSecondsLoad Fault(const char* what) {
     return {LeapSecondsLoad::Status::Malformed, {}, what};
 }
@@ -59,13 +89,26 @@ LeapSecondsLoad ParseLeapSecondsList(std::string_view text) {
     LeapSecondTable table{{}, 0};
     int64_t expiry = -1;
     int lineNumber = 0;
+    std::string hashed;  // the digits of the "#$", "#@" and data lines, in order
+    int hashLine = 0;
+    std::array<std::uint32_t, 5> hash{};
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         ++lineNumber;
+        if (line.substr(0, 2) == "#$") {
+            AppendDigits(line, hashed);
+            continue;
+        }
+        if (line.substr(0, 2) == "#h") {
+            if (!ParseHash(line.substr(2), hash)) return Fault(lineNumber, "hash is not five hex words");
+            hashLine = lineNumber;
+            continue;
+        }
         if (line.substr(0, 2) == "#@") {
             line.remove_prefix(2);
+            AppendDigits(line, hashed);
             if (!TakeNumber(line, kMaxNtpSeconds, expiry) || !AtLineEnd(line) ||
                 expiry % kSecondsPerDay != 0) {
                 return Fault(lineNumber, "expiry is not a time at 00:00 UTC");
@@ -74,6 +117,7 @@ LeapSecondsLoad ParseLeapSecondsList(std::string_view text) {
         }
         if (AtLineEnd(line)) continue;  // a comment or a blank line
 
+        AppendDigits(line.substr(0, line.find('#')), hashed);
         int64_t ntpSeconds = 0;
         int64_t offset = 0;
         if (!TakeNumber(line, kMaxNtpSeconds, ntpSeconds) ||
@@ -90,6 +134,9 @@ LeapSecondsLoad ParseLeapSecondsList(std::string_view text) {
             if (step != 1 && step != -1) return Fault(lineNumber, "offset changes by other than 1 s");
         }
         table.entries.push_back(entry);
+    }
+    if (hashLine != 0 && Sha1(hashed) != hash) {
+        return Fault(hashLine, "hash does not match the data");
     }
     if (table.entries.empty()) return Fault("no leap-second entries");
     if (expiry < 0) return Fault("no expiry (#@) line");

@@ -38,11 +38,14 @@ struct LeapSecondsLoad {
 //
 // Given:   text, the whole file. Lines are data lines "NTP-seconds TAI-UTC",
 //          optionally followed by "# comment", or comments starting with '#';
-//          "#@ NTP-seconds" gives the expiry. Blank lines are skipped.
+//          "#@ NTP-seconds" gives the expiry, "#h" five hexadecimal words the
+//          SHA-1 of the digits of the "#$", "#@" and data lines, in order.
+//          Blank lines are skipped.
 // Returns: Ok and the table; or Malformed with the first fault: a line that is
 //          neither, a time not at 00:00 UTC, times not increasing, an offset
 //          changing by other than one second, no data, no expiry or an
-//          expiry not after the last entry. The "#h" hash is not checked.
+//          expiry not after the last entry, or a "#h" hash that does not
+//          match (a file without one is taken unchecked).
 LeapSecondsLoad ParseLeapSecondsList(std::string_view text);
 
 // LoadLeapSecondsList: the same from a file; Missing if it cannot be opened,

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "timescale/leap_seconds.h"
+#include "timescale/sha1.h"
 #include "timescale/time_scales.h"
 
 namespace dunmoral {
@@ -136,12 +137,23 @@ TEST(LeapSecondsList, EachFault) {
         {"2272060800 10\n", "no expiry"},
         {"#@ 2335219200\n# nothing else\n", "no leap-second entries"},
         {"#@ 2272060800\n2272060800 10\n", "expiry is not after"},
+        {head + "#h 1 2 3 4 5\n", "line 3: hash does not match"},
+        {head + "#h 1 2 3 4\n", "line 3: hash is not"},
+        {head + "#h 1 2 3 4 5 6\n", "line 3: hash is not"},
     };
     for (const Case& c : cases) {
         const LeapSecondsLoad load = ParseLeapSecondsList(c.text);
         EXPECT_EQ(load.status, LeapSecondsLoad::Status::Malformed) << c.text;
         EXPECT_EQ(load.problem.rfind(c.problem, 0), 0u) << c.text << load.problem;
     }
+}
+
+TEST(LeapSecondsList, HashOfFips180Examples) {
+    using Words = std::array<std::uint32_t, 5>;
+    EXPECT_EQ(Sha1(""), (Words{0xda39a3ee, 0x5e6b4b0d, 0x3255bfef, 0x95601890, 0xafd80709}));
+    EXPECT_EQ(Sha1("abc"), (Words{0xa9993e36, 0x4706816a, 0xba3e2571, 0x7850c26c, 0x9cd0d89d}));
+    EXPECT_EQ(Sha1("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              (Words{0x84983e44, 0x1c3bd26e, 0xbaae4aa1, 0xf95129e5, 0xe54670f1}));
 }
 
 TEST(LeapSecondsList, SystemFileLoads) {
