@@ -24,9 +24,9 @@ struct DaySeconds {
 };
 
 DaySeconds TTDaySeconds(double jdeTT) {
-    // The fraction is exact, and so is its product with 86400 for every JDE
-    // of a year in the true model's range: ulp(JDE) is a power of two above
-    // 2^-44 there and 86400 = 675 * 2^7 needs only 10 more bits.
+    // The fraction is exact, and so is its product with 86400 from JDE 512
+    // on (every year after -4711, so all of the true model's): the fraction
+    // then has at most 43 significant bits, and 86400 = 675 * 2^7 adds 10.
     const JulianDaySplit split = SplitJulianDay(jdeTT);
     return {split.dayNumber, split.fraction * kSecondsPerDay};
 }
