@@ -67,20 +67,22 @@ extern "C" {
 #define DUNMORAL_ERROR_BAD_SCALE 4         /* not a DUNMORAL_SCALE_ value */
 #define DUNMORAL_ERROR_NULL_POINTER 5      /* an output pointer is NULL */
 
+/* A season start. The date and time are those of a clock in `scale`,
+ * truncated to the second. */
 typedef struct dunmoral_season_instant {
-    double jde_tt;   /* the instant, Julian Ephemeris Day in TT */
-    double delta_t;  /* TT - UT1 at the instant, seconds; 0 when has_delta_t is 0 */
-    int32_t has_delta_t; /* 1 for the true model's years (also in TT), else 0 */
-    int32_t scale;   /* the scale of the date and time below */
-    int32_t calendar; /* DUNMORAL_CALENDAR_JULIAN or _GREGORIAN */
-    int32_t year;    /* historical: 1 is AD 1, -1 is 1 BC; no year 0 */
-    int32_t month;   /* 1..12 */
-    int32_t day;     /* 1..31 */
-    int32_t hour;    /* 0..23 */
-    int32_t minute;  /* 0..59 */
-    int32_t second;  /* 0..59, 60 in a leap second */
+    double jde_tt;         /* the instant, Julian Ephemeris Day in TT */
+    double delta_t;        /* TT - UT1 at the instant, seconds; 0 if has_delta_t is 0 */
+    int64_t day_number;    /* Julian day number of the date */
     int32_t second_of_day; /* 0..86399, 86400 in a leap second */
-    int64_t day_number;    /* Julian day number of the date in the scale */
+    int32_t has_delta_t;   /* 1 in the true model's years (in any scale), else 0 */
+    int32_t scale;         /* DUNMORAL_SCALE_TT, _UT1 or _UTC, as asked */
+    int32_t calendar;      /* DUNMORAL_CALENDAR_JULIAN or _GREGORIAN */
+    int32_t year;          /* historical: 1 is AD 1, -1 is 1 BC; no year 0 */
+    int32_t month;         /* 1..12 */
+    int32_t day;           /* 1..31 */
+    int32_t hour;          /* 0..23 */
+    int32_t minute;        /* 0..59 */
+    int32_t second;        /* 0..59, 60 in a leap second */
 } dunmoral_season_instant;
 
 /*

@@ -112,7 +112,7 @@ static void check_errors(void) {
     dunmoral_season_instant out, untouched;
     int32_t year = 0;
     memset(&out, 0x5a, sizeof out);
-    untouched = out;
+    memcpy(&untouched, &out, sizeof out);
     CHECK(season_start(2000, -1, 0, 0, &out) == DUNMORAL_ERROR_BAD_EVENT);
     CHECK(season_start(2000, 4, 0, 0, &out) == DUNMORAL_ERROR_BAD_EVENT);
     CHECK(season_start(2000, 0, 2, 0, &out) == DUNMORAL_ERROR_BAD_MODEL);
