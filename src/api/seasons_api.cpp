@@ -83,7 +83,7 @@ int dunmoral_year_range(int32_t model, int32_t scale, int32_t* first_year, int32
         return status;
     }
     if (!first_year || !last_year) return DUNMORAL_ERROR_NULL_POINTER;
-    const dunmoral::SeasonYearRange years = dunmoral::SeasonYears(m, s);
+    const dunmoral::SeasonYearRange years = dunmoral::ModelYearRange(m, s);
     *first_year = years.firstYear;
     *last_year = years.lastYear;
     return DUNMORAL_OK;

@@ -18,7 +18,7 @@ bool Known(TimeScale scale) {
 
 }  // namespace
 
-SeasonYearRange SeasonYears(SeasonModel model, TimeScale scale) {
+SeasonYearRange ModelYearRange(SeasonModel model, TimeScale scale) {
     if (model == SeasonModel::Mean && scale == TimeScale::TT) {
         return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
     }
@@ -28,7 +28,7 @@ SeasonYearRange SeasonYears(SeasonModel model, TimeScale scale) {
 SeasonStatus ComputeSeasonInstant(std::int32_t year, SeasonKind kind, SeasonModel model,
                                   TimeScale scale, SeasonInstant& out) {
     if (!Known(kind) || !Known(model) || !Known(scale)) return SeasonStatus::BadArgument;
-    const SeasonYearRange years = SeasonYears(model, scale);
+    const SeasonYearRange years = ModelYearRange(model, scale);
     if (year < years.firstYear || year > years.lastYear) return SeasonStatus::YearOutOfRange;
     const double jdeTT =
         model == SeasonModel::True ? TrueSeasonJde(kind, year) : MeanSeasonJde(kind, year);

@@ -34,7 +34,7 @@ struct SeasonYearRange {
     std::int32_t firstYear;
     std::int32_t lastYear;
 };
-SeasonYearRange SeasonYears(SeasonModel model, TimeScale scale);
+SeasonYearRange ModelYearRange(SeasonModel model, TimeScale scale);
 
 // ComputeSeasonInstant: the start of a season in a model and scale.
 //
@@ -44,7 +44,7 @@ SeasonYearRange SeasonYears(SeasonModel model, TimeScale scale);
 //          deltaT, Delta T at jdeTT, whenever the year is in the true model's
 //          range (also in TT, where it is not applied; hasDeltaT says so);
 //          clock, ReadClock(jdeTT, scale); civil, CivilTimeOf(clock).
-//          YearOutOfRange for a year outside SeasonYears(model, scale);
+//          YearOutOfRange for a year outside ModelYearRange(model, scale);
 //          BadArgument for a kind, model or scale outside its enumerators.
 //          On an error out is left as it was.
 // Note:    the true event of a year is the one that refines the mean instant

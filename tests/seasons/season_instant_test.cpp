@@ -50,7 +50,7 @@ TEST(SeasonInstant, YearsJustInsideAndOutsideTheRange) {
         {SeasonModel::True, TimeScale::UTC},
     };
     for (const Case& c : cases) {
-        const SeasonYearRange years = SeasonYears(c.model, c.scale);
+        const SeasonYearRange years = ModelYearRange(c.model, c.scale);
         EXPECT_EQ(years.firstYear, kTrueModelFirstYear);
         EXPECT_EQ(years.lastYear, kTrueModelLastYear);
         SeasonInstant out{};
