@@ -128,6 +128,27 @@ static void check_errors(void) {
     CHECK(year_range(0, 5, &year, &year) == DUNMORAL_ERROR_BAD_SCALE);
 }
 
+/* Every combination of edge values: a listed status, and fields in range. */
+static void check_any_arguments(void) {
+    static const int32_t years[] = {INT32_MIN, INT32_MIN + 1, -3001, -3000, 0, 1752, 5000, 5001,
+                                    INT32_MAX - 1, INT32_MAX};
+    static const int32_t values[] = {INT32_MIN, -1, 0, 1, 2, 3, 4, INT32_MAX};
+    size_t y, e, m, s;
+    for (y = 0; y < sizeof years / sizeof years[0]; ++y)
+        for (e = 0; e < sizeof values / sizeof values[0]; ++e)
+            for (m = 0; m < sizeof values / sizeof values[0]; ++m)
+                for (s = 0; s < sizeof values / sizeof values[0]; ++s) {
+                    dunmoral_season_instant out;
+                    const int status = season_start(years[y], values[e], values[m], values[s], &out);
+                    CHECK(status >= DUNMORAL_OK && status <= DUNMORAL_ERROR_NULL_POINTER);
+                    if (status != DUNMORAL_OK) continue;
+                    CHECK(out.month >= 1 && out.month <= 12 && out.day >= 1 && out.day <= 31);
+                    CHECK(out.hour >= 0 && out.hour <= 23 && out.minute >= 0 && out.minute <= 59);
+                    CHECK(out.second >= 0 && out.second <= 60);
+                    CHECK(out.second_of_day >= 0 && out.second_of_day <= 86400);
+                }
+}
+
 static void check_messages(void) {
     int status;
     for (status = DUNMORAL_OK; status <= DUNMORAL_ERROR_NULL_POINTER; ++status) {
@@ -161,6 +182,7 @@ int main(void) {
     check_calendars_and_scales();
     check_ranges();
     check_errors();
+    check_any_arguments();
     check_messages();
 
     CHECK(close_library(library) == 0);
