@@ -1,5 +1,6 @@
 # Checks that a shared library exports exactly the symbols listed.
 #   cmake -DNM=<nm> -DLIBRARY=<file> -DEXPECTED=<symbol;...> -P CheckExports.cmake
+# The symbols may also be separated by commas, which pass through add_test.
 execute_process(
     COMMAND "${NM}" --dynamic --defined-only --format=posix "${LIBRARY}"
     OUTPUT_VARIABLE listing
@@ -16,6 +17,7 @@ foreach(line IN LISTS lines)
         list(APPEND exported "${name}")
     endif()
 endforeach()
+string(REPLACE "," ";" EXPECTED "${EXPECTED}")
 list(SORT exported)
 list(SORT EXPECTED)
 if(NOT exported STREQUAL EXPECTED)

@@ -33,3 +33,13 @@ get_filename_component(lib_dir "${library}" DIRECTORY)
 run(env "PKG_CONFIG_PATH=${pc_dir}" sh -c
     "${C_COMPILER} -std=c11 -o '${WORK_DIR}/pc_consumer' '${CONSUMERS}/consumer.c' $(pkg-config --cflags --libs dunmoral)")
 run(env "LD_LIBRARY_PATH=${lib_dir}" "${WORK_DIR}/pc_consumer")
+
+# libdunmoral-seasons: its header, the CMake target Dunmoral::seasons and its
+# own pkg-config file.
+if(NOT EXISTS "${prefix}/include/dunmoral_seasons.h")
+    message(FATAL_ERROR "not installed: include/dunmoral_seasons.h")
+endif()
+run("${WORK_DIR}/cmake_consumer/seasons_consumer")
+run(env "PKG_CONFIG_PATH=${pc_dir}" sh -c
+    "${C_COMPILER} -std=c11 -o '${WORK_DIR}/pc_seasons_consumer' '${CONSUMERS}/seasons_consumer.c' $(pkg-config --cflags --libs dunmoral-seasons)")
+run(env "LD_LIBRARY_PATH=${lib_dir}" "${WORK_DIR}/pc_seasons_consumer")

@@ -1,0 +1,40 @@
+# Checks a DLL's export table with objdump -p: exactly the names listed,
+# separated by commas, at ordinals 1, 2, ... in the order given; and imports
+# from system DLLs only.
+#   cmake -DOBJDUMP=<objdump> -DDLL=<file> -DEXPECTED=<name,...> -P CheckWindowsDllExports.cmake
+execute_process(COMMAND "${OBJDUMP}" -p "${DLL}" OUTPUT_VARIABLE dump RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} failed on ${DLL}")
+endif()
+string(REPLACE "," ";" EXPECTED "${EXPECTED}")
+
+# The name table: "[   0] name" lines, indexed from 0 by ordinal minus base 1.
+string(REGEX MATCHALL "[^\n]+" lines "${dump}")
+set(exported)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^\t\\[ *([0-9]+)\\] ([A-Za-z_][A-Za-z0-9_@]*)$")
+        math(EXPR ordinal "${CMAKE_MATCH_1} + 1")
+        list(APPEND exported "${CMAKE_MATCH_2}@${ordinal}")
+    endif()
+endforeach()
+set(wanted)
+set(ordinal 0)
+foreach(name IN LISTS EXPECTED)
+    math(EXPR ordinal "${ordinal} + 1")
+    list(APPEND wanted "${name}@${ordinal}")
+endforeach()
+list(SORT exported)
+list(SORT wanted)
+if(NOT exported STREQUAL wanted)
+    message(FATAL_ERROR "${DLL} exports [${exported}], expected [${wanted}]")
+endif()
+
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+foreach(import IN LISTS imports)
+    string(REPLACE "DLL Name: " "" dll "${import}")
+    string(TOLOWER "${dll}" dll)
+    if(NOT dll MATCHES "^(kernel32|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+)\\.dll$")
+        message(FATAL_ERROR "${DLL} imports ${dll}, which is not a system DLL")
+    endif()
+endforeach()
+message(STATUS "${DLL} exports exactly: ${exported}; imports ${imports}")

@@ -1,0 +1,8 @@
+// The public header compiles as C++ and declares C functions.
+#include <dunmoral_seasons.h>
+
+#include <type_traits>
+
+static_assert(std::is_same_v<decltype(&dunmoral_season_start),
+                             int (*)(int32_t, int32_t, int32_t, int32_t, dunmoral_season_instant*)>,
+              "C declarations");
