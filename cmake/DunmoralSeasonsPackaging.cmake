@@ -1,7 +1,9 @@
 # Installing libdunmoral-seasons: the shared library in the seasons_runtime
 # component; its header, link name and pkg-config file in seasons_development.
-# The target joins the Dunmoral CMake package as Dunmoral::seasons.
-install(TARGETS dunmoral_seasons EXPORT DunmoralTargets
+# The target joins the Dunmoral CMake package as Dunmoral::seasons, from an
+# export file of its own in seasons_development, so that the package still
+# loads where only libdunmoral-dev is installed.
+install(TARGETS dunmoral_seasons EXPORT DunmoralSeasonsTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         COMPONENT seasons_runtime
         NAMELINK_COMPONENT seasons_development
@@ -20,4 +22,10 @@ configure_file("${PROJECT_SOURCE_DIR}/cmake/dunmoral-seasons.pc.in"
     "${PROJECT_BINARY_DIR}/dunmoral-seasons.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/dunmoral-seasons.pc"
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+    COMPONENT seasons_development)
+
+install(EXPORT DunmoralSeasonsTargets
+    NAMESPACE Dunmoral::
+    FILE DunmoralSeasonsTargets.cmake
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Dunmoral
     COMPONENT seasons_development)
