@@ -33,10 +33,21 @@ import sys
 import zipfile
 
 # Truncation of VSOP87B: a term A cos(B + C tau) of the series in tau^alpha is
-# kept when A * 5^alpha reaches the floor below (radians for L and B, AU for
-# R): 5 millennia is the farthest the model reaches from J2000.
+# kept when A * 0.5^alpha reaches the near floor (what the five centuries
+# about J2000 need, where the error allowed is smallest) or A * 5^alpha
+# reaches the far floor (5 millennia, about the farthest the model reaches
+# from J2000, where a larger error is allowed); radians for L and B, AU for
+# R. B matters only through the tilt of the orbit to the ecliptic of date,
+# R only through the light time.
+TAU_NEAR = 0.5
 TAU_REACH = 5.0
-FLOOR = {"L": 2.0e-8, "B": 3.0e-7, "R": 1.0e-6}
+NEAR_FLOOR = {"L": 5.0e-9, "B": 3.0e-7, "R": 1.0e-6}
+FAR_FLOOR = {"L": 5.0e-7, "B": 3.0e-7, "R": 1.0e-6}
+
+
+def is_kept(coord, alpha, amplitude):
+    return (amplitude * TAU_NEAR ** alpha >= NEAR_FLOOR[coord]
+            or amplitude * TAU_REACH ** alpha >= FAR_FLOOR[coord])
 
 
 def vsop87b_earth(astronomia):
@@ -112,8 +123,10 @@ def emit(out, vsop, tie, prec, nut):
       "// data/vsop87Bearth.js: terms A cos(B + C tau), tau in Julian millennia (TDB)\n"
       "// from J2000; A in radians (L, B) or AU (R), B in radians, C in radians per\n"
       "// millennium. Truncated: a term of the series in tau^alpha is kept when\n"
-      f"// A * {TAU_REACH:g}^alpha >= {FLOOR['L']:g} rad (L), {FLOOR['B']:g} rad (B), "
-      f"{FLOOR['R']:g} AU (R).\n")
+      f"// A * {TAU_NEAR:g}^alpha >= {NEAR_FLOOR['L']:g} rad (L), {NEAR_FLOOR['B']:g} rad (B), "
+      f"{NEAR_FLOOR['R']:g} AU (R),\n"
+      f"// or A * {TAU_REACH:g}^alpha >= {FAR_FLOOR['L']:g} rad (L), {FAR_FLOOR['B']:g} rad (B), "
+      f"{FAR_FLOOR['R']:g} AU (R).\n")
     w("// VSOP87 to FK5 J2000 rotation (Bretagnon & Francou; Meeus eq. 26.3), from\n"
       "// astronomia src/solarxyz.js.\n")
     w("// Long-term precession (Vondrak, Capitaine & Wallace 2011, A&A 534, A22),\n"
@@ -130,8 +143,7 @@ def emit(out, vsop, tie, prec, nut):
     kept = {}
     for coord in "LBR":
         for alpha in range(6):
-            terms = [t for t in vsop[coord][str(alpha)]
-                     if t[0] * TAU_REACH ** alpha >= FLOOR[coord]]
+            terms = [t for t in vsop[coord][str(alpha)] if is_kept(coord, alpha, t[0])]
             kept[(coord, alpha)] = len(terms)
             if not terms:
                 continue

@@ -12,7 +12,7 @@ constexpr double kTwoPi = 6.283185307179586;
 
 // How many of the largest terms of each series the quick model takes: enough
 // to come within about a minute of arc of the full longitude.
-constexpr int kQuickTerms = 12;
+constexpr int kQuickTerms = 6;
 
 // The general precession in longitude at J2000, 5028.796195" per Julian
 // century (IAU 2006, Capitaine et al. 2003), in radians per day: only ever

@@ -16,10 +16,12 @@ inline constexpr double kDaysPerCentury = 36525.0;
 //          tau, Julian millennia (TDB) from J2000, |tau| <= 10 or so;
 //          maxTerms, the most terms taken from each series (the first,
 //          largest ones); a large number takes all kept terms.
+//          rateTerms, how many of those also give the derivative (the
+//          first, largest ones, each with a sine as well as a cosine).
 // Returns: the coordinate (radians or AU) and, in *rate, its derivative per
 //          millennium when rate is not null.
 double VsopSum(const VsopSeries (&series)[kVsopPowers], double tau, int maxTerms,
-               double* rate);
+               double* rate, int rateTerms = 1 << 30);
 
 struct Vec3 {
     double x, y, z;
@@ -41,8 +43,8 @@ struct HeliocentricEarth {
 //          by 0.65 degrees at -3000.
 HeliocentricEarth EarthFromSun(double tau);
 
-// EarthSunDistance: the radius vector R, AU, from the kept VSOP87B terms.
-// Given tau as above; good to about 1e-5 AU, enough for a light time.
+// EarthSunDistance: the radius vector R, AU, from the largest VSOP87B terms.
+// Given tau as above; good to about 2e-5 AU, enough for a light time.
 double EarthSunDistance(double tau);
 
 }  // namespace dunmoral::ephemeris

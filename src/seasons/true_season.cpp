@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ephemeris/apparent_sun.h"
+#include "ephemeris/de431_drift.h"
 
 namespace dunmoral {
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kTwoPi = 6.283185307179586;
+constexpr double kSecondsPerDay = 86400.0;
 
 int KindIndex(SeasonKind kind) {
     const auto k = static_cast<std::int32_t>(kind);
@@ -23,15 +25,20 @@ int KindIndex(SeasonKind kind) {
 // nutation) comes within about a minute of arc; one step on the full
 // longitude, with its own rate, then lands within a few milliseconds of the
 // full model's root (the step's second-order term).
-double TrueSeasonJde(SeasonKind kind, std::int32_t year) {
+double TheoryTrueSeasonJde(SeasonKind kind, std::int32_t year) {
     const double meanJde = MeanSeasonJde(kind, year);
-    if (!InTrueModelRange(year)) return meanJde;
     const double target = static_cast<double>(KindIndex(kind)) * kHalfPi;
     const ephemeris::LongitudeAndRate quick =
         ephemeris::QuickApparentSolarLongitude(meanJde, ephemeris::MeanEclipticOfDate(meanJde));
     const double jde = meanJde + std::remainder(target - quick.longitude, kTwoPi) / quick.perDay;
     const ephemeris::LongitudeAndRate full = ephemeris::ApparentSolarLongitude(jde);
     return jde + std::remainder(target - full.longitude, kTwoPi) / full.perDay;
+}
+
+double TrueSeasonJde(SeasonKind kind, std::int32_t year) {
+    if (!InTrueModelRange(year)) return MeanSeasonJde(kind, year);
+    return TheoryTrueSeasonJde(kind, year) +
+           ephemeris::De431DriftSeconds(KindIndex(kind), year) / kSecondsPerDay;
 }
 
 }  // namespace dunmoral
