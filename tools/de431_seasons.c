@@ -12,8 +12,8 @@
  *          The Swiss Ephemeris defaults: Vondrak 2011 precession, IAU 2000B
  *          nutation, IAU 2006 frame bias.
  * Build:   cc -O2 -o de431_seasons tools/de431_seasons.c -lswe -lm
- * Used to make tests/fixtures/de431_seasons.txt and by the
- * true_season_against_de431 check. */
+ * Made tests/fixtures/de431_seasons.txt (its header gives the command
+ * lines). */
 #include <stdio.h>
 #include <stdlib.h>
 #include <swephexp.h>
