@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <cstdio>
 
 #include "seasons/true_season.h"

@@ -33,8 +33,11 @@ constexpr bool InTrueModelRange(std::int32_t year) {
 double TrueSeasonJde(SeasonKind kind, std::int32_t year);
 
 // TheoryTrueSeasonJde: the same instant from the theory alone, without the
-// DE431 correction, for any year of about -8000..12000 (VSOP87's series in
-// powers of time part from the truth beyond); for measuring the model.
+// DE431 correction; for measuring and fitting the model.
+//
+// Given:   kind as above; year, meaningful within about -8000..12000
+//          (VSOP87's series in powers of time part from the truth beyond);
+//          any int32 year gives a result without undefined behaviour.
 double TheoryTrueSeasonJde(SeasonKind kind, std::int32_t year);
 
 }  // namespace dunmoral
