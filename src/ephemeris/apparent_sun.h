@@ -30,7 +30,7 @@ struct LongitudeAndRate {
 // ecliptic of date, and its rate.
 //
 // Given:   jde, Julian Ephemeris Day (TT, used as TDB: they differ by under
-//          2 ms); good over -3000..5000 and somewhat beyond.
+//          2 ms); measured over -5400..5399 (README.md).
 // Returns: the longitude in radians, -pi..pi; the rate is the heliocentric
 //          VSOP87 one plus the general precession and the nutation's rate,
 //          right to about 1e-6 of itself, enough for a Newton step.

@@ -11,8 +11,9 @@ namespace dunmoral {
 
 // The years the true model answers for. Outside them it gives no instant.
 // They are the years over which the DE431 correction is fitted and checked
-// (the Swiss Ephemeris files reach -5400..5399), and within them every event
-// lies within 30 s of DE431 (see ephemeris/README.md).
+// (the Swiss Ephemeris files reach -5400..5399); within them every event
+// lies within 33 s of DE431, within 0.4 s over 1900..2100 (by century in
+// ephemeris/README.md).
 inline constexpr std::int32_t kTrueModelFirstYear = -4000;
 inline constexpr std::int32_t kTrueModelLastYear = 5350;
 
@@ -35,9 +36,10 @@ double TrueSeasonJde(SeasonKind kind, std::int32_t year);
 // TheoryTrueSeasonJde: the same instant from the theory alone, without the
 // DE431 correction; for measuring and fitting the model.
 //
-// Given:   kind as above; year, meaningful within about -8000..12000
-//          (VSOP87's series in powers of time part from the truth beyond);
-//          any int32 year gives a result without undefined behaviour.
+// Given:   kind as above; year, measured against DE431 over -5400..5399
+//          (VSOP87 is built for a few millennia about J2000 and parts from
+//          the truth beyond); any int32 year gives a result (NaN at the
+//          extremes) without undefined behaviour.
 double TheoryTrueSeasonJde(SeasonKind kind, std::int32_t year);
 
 }  // namespace dunmoral
