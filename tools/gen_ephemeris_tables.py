@@ -16,13 +16,14 @@ model of the seasons needs, read from their source texts, never typed here.
       and skyfield/nutationlib.py; the Delaunay arguments (Simon et al. 1994,
       as in the IERS Conventions 2003) from the same nutationlib.py.
 
-Usage:
+Usage (apt-get source needs a deb-src line for bookworm):
   apt-get source erfa; npm pack astronomia && tar xzf astronomia-*.tgz
   tools/gen_ephemeris_tables.py --astronomia package --erfa erfa-2.0.0 \
       [--skyfield /usr/lib/python3/dist-packages/skyfield] > src/ephemeris/ephemeris_tables.cpp
 
-When python3-erfa is installed the generated precession and nutation figures
-are cross-checked against erfa.ltpecl, erfa.ltpequ and erfa.nut00b.
+The precession and nutation figures are cross-checked against ERFA's
+ltpecl, ltpequ and nut00b, through python3-erfa or else liberfa itself
+(Debian liberfa1), when either is installed.
 """
 import argparse
 import ast
