@@ -1,5 +1,7 @@
 #include "ics_format.h"
 
+#include "seasons/true_season.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -35,20 +37,24 @@ std::string Slug(std::string_view name) {
     return slug;
 }
 
-// The true model's accuracy in TT against JPL's DE431 by era, the limits the
-// model is held to (see the README); DE431 itself serves as the truth.
+// The true model's accuracy in TT against JPL's DE431 by era, as measured
+// over every event of every year (see the README), rounded up; DE431 itself
+// serves as the truth.
 std::string TrueModelAccuracy(std::int32_t year) {
     struct Band {
         std::int32_t first, last, seconds;
     };
-    constexpr Band kBands[] = {{1900, 2100, 1}, {1600, 2400, 5}, {1000, 3000, 10}};
+    constexpr Band kBands[] = {{1600, 2400, 1},
+                               {900, 3200, 2},
+                               {-3000, 5000, 25},
+                               {kTrueModelFirstYear, kTrueModelLastYear, 40}};
     for (const Band& band : kBands) {
         if (year >= band.first && year <= band.last) {
             return "within " + std::to_string(band.seconds) + " s of JPL's DE431 ephemeris in " +
-                   std::to_string(band.first) + "-" + std::to_string(band.last);
+                   std::to_string(band.first) + ".." + std::to_string(band.last);
         }
     }
-    return "within 60 s of JPL's DE431 ephemeris in -3000-5000";
+    return "outside the years the true model answers for";
 }
 
 std::string Description(const SeasonSettings& settings, const SeasonRecord& record) {

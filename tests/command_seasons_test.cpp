@@ -295,22 +295,28 @@ TEST(CommandFields, TextSecondsAgreeWithTheRecords) {
 }
 
 TEST(CommandFields, YearsOutsideTheModelOrDeltaTAreUsageErrors) {
+    using dunmoral::kTrueModelFirstYear;
+    using dunmoral::kTrueModelLastYear;
+    const std::string first = std::to_string(kTrueModelFirstYear);
+    const std::string last = std::to_string(kTrueModelLastYear);
+    const std::string before = std::to_string(kTrueModelFirstYear - 1);
+    const std::string after = std::to_string(kTrueModelLastYear + 1);
     struct Case {
-        const char* arguments;
+        std::string arguments;
         int status;
         std::string message;
     } cases[] = {
-        {"--model true 5000 -3000", 0, ""},
+        {"--model true " + last + " " + first, 0, ""},
         {"--zone TT 99999", 0, ""},
-        {"--model true 5001", 2, kTrueRange},
-        {"--model true -3001..2000", 2, kTrueRange},
-        {"--zone UT1 5001", 2, kTrueRange},
-        {"--zone UTC 2000..5001", 2, kTrueRange},
-        {"--zone +01:00 -3001", 2, kTrueRange},
+        {"--model true " + after, 2, kTrueRange},
+        {"--model true " + before + "..2000", 2, kTrueRange},
+        {"--zone UT1 " + after, 2, kTrueRange},
+        {"--zone UTC 2000.." + after, 2, kTrueRange},
+        {"--zone +01:00 " + before, 2, kTrueRange},
         {"--format ics 0", 2, "1..9999"},
         {"--format ics -5..2000", 2, "1..9999"},
         {"--format ics 10000", 2, "1..9999"},
-        {"--format ics 6000", 2, kTrueRange},
+        {"--format ics " + after, 2, kTrueRange},
     };
     for (const Case& c : cases) {
         const CommandRun run = Dunmoral(c.arguments);

@@ -10,8 +10,12 @@
 namespace dunmoral {
 
 // The years the true model answers for. Outside them it gives no instant.
-inline constexpr std::int32_t kTrueModelFirstYear = -3000;
-inline constexpr std::int32_t kTrueModelLastYear = 5000;
+// They are the years over which the DE431 correction is fitted and checked
+// (the Swiss Ephemeris files reach -5400..5399); within them every event
+// lies within 33 s of DE431, within 0.4 s over 1900..2100 (by century in
+// ephemeris/README.md).
+inline constexpr std::int32_t kTrueModelFirstYear = -4000;
+inline constexpr std::int32_t kTrueModelLastYear = 5350;
 
 constexpr bool InTrueModelRange(std::int32_t year) {
     return year >= kTrueModelFirstYear && year <= kTrueModelLastYear;
@@ -24,6 +28,18 @@ constexpr bool InTrueModelRange(std::int32_t year) {
 // Returns: the Julian Ephemeris Day of the event that refines the mean
 //          instant of the same kind and year. A year outside the range gives
 //          the mean instant unchanged; callers check the range first.
+// Method:  Newton steps from the mean instant on the Sun's apparent longitude
+//          from VSOP87 (ephemeris/apparent_sun.h), then the fitted slow
+//          correction to DE431 (ephemeris/de431_drift.h).
 double TrueSeasonJde(SeasonKind kind, std::int32_t year);
+
+// TheoryTrueSeasonJde: the same instant from the theory alone, without the
+// DE431 correction; for measuring and fitting the model.
+//
+// Given:   kind as above; year, measured against DE431 over -5400..5399
+//          (VSOP87 is built for a few millennia about J2000 and parts from
+//          the truth beyond); any int32 year gives a result (NaN at the
+//          extremes) without undefined behaviour.
+double TheoryTrueSeasonJde(SeasonKind kind, std::int32_t year);
 
 }  // namespace dunmoral

@@ -1,0 +1,67 @@
+// What the true instants cost: the four true equinoxes and solstices of a
+// year, against the four mean ones and, when the Swiss Ephemeris is found,
+// against its crossing search (swe_solcross on the DE431 files) for the same
+// years in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include "astro/mean_season.h"
+#include "seasons/true_season.h"
+
+#ifdef DUNMORAL_SWE_EPHE_PATH
+#include <swephexp.h>
+#endif
+
+namespace {
+
+using namespace dunmoral;
+
+constexpr std::int32_t kFirstYear = 1000;
+constexpr std::int32_t kYears = 2000;
+
+// The years 1000..2999, round and round.
+std::int32_t NextYear(std::int32_t year) {
+    return year + 1 == kFirstYear + kYears ? kFirstYear : year + 1;
+}
+
+void BM_FourTrueInstants(benchmark::State& state) {
+    std::int32_t year = kFirstYear;
+    for (auto _ : state) {
+        for (const SeasonKind kind : kSeasonKinds) benchmark::DoNotOptimize(TrueSeasonJde(kind, year));
+        year = NextYear(year);
+    }
+}
+BENCHMARK(BM_FourTrueInstants);
+
+void BM_FourMeanInstants(benchmark::State& state) {
+    std::int32_t year = kFirstYear;
+    for (auto _ : state) {
+        for (const SeasonKind kind : kSeasonKinds) benchmark::DoNotOptimize(MeanSeasonJde(kind, year));
+        year = NextYear(year);
+    }
+}
+BENCHMARK(BM_FourMeanInstants);
+
+#ifdef DUNMORAL_SWE_EPHE_PATH
+// The same four crossings searched by the Swiss Ephemeris, from two days
+// before each mean instant.
+void BM_FourSweSolcross(benchmark::State& state) {
+    swe_set_ephe_path(DUNMORAL_SWE_EPHE_PATH);
+    char error[AS_MAXCH];
+    std::int32_t year = kFirstYear;
+    for (auto _ : state) {
+        for (const SeasonKind kind : kSeasonKinds) {
+            const double longitude = 90.0 * static_cast<double>(static_cast<std::int32_t>(kind));
+            benchmark::DoNotOptimize(
+                swe_solcross(longitude, MeanSeasonJde(kind, year) - 2.0, SEFLG_SWIEPH, error));
+        }
+        year = NextYear(year);
+    }
+    swe_close();
+}
+BENCHMARK(BM_FourSweSolcross);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();
