@@ -44,6 +44,12 @@ const EVENTS = ['march-equinox', 'june-solstice', 'september-equinox', 'december
 const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
     'September', 'October', 'November', 'December'];
 
+// The true model's years, as the C++ declares them: one past each end is a
+// year the page cannot show.
+const header = readFileSync(new URL('../../src/seasons/true_season.h', import.meta.url), 'utf8');
+const FIRST_YEAR = Number(/kTrueModelFirstYear = (-?\d+)/.exec(header)[1]);
+const LAST_YEAR = Number(/kTrueModelLastYear = (-?\d+)/.exec(header)[1]);
+
 let passed = 0;
 const failures = [];
 function check(ok, what) {
@@ -206,7 +212,7 @@ async function checkZone(zone) {
     await page.check('input[name="hemisphere"][value="north"]');
 
     // Years the page cannot show: an alert, and the page still works after.
-    for (const bad of ['', '5001', '-3001', '99999999999']) {
+    for (const bad of ['', String(LAST_YEAR + 1), String(FIRST_YEAR - 1), '99999999999']) {
         await showYear(page, bad);
         const alert = await page.textContent('[role="alert"]');
         check(alert.trim().length > 0, `${zone}: an alert for the year "${bad}"`);

@@ -18,14 +18,15 @@ if (!existsSync(tablePath)) {
     process.exit(process.env.DUNMORAL_PAGE_TESTS_MUST_RUN ? 1 : 77);
 }
 
-// The years: each end of the true model's range and one past it, the change
-// of calendar, years before 1 and after 2037, and the common ones.
-const years = [-3001, -3000, -2000, -1000, -1, 0, 1, 500, 1000, 1500, 1582, 1600, 1700,
-    1751, 1752, 1753, 1800, 1900, 1962, 1972, 1999, 2000, 2016, 2024, 2025, 2026, 2038,
-    2100, 2400, 3000, 4000, 4999, 5000, 5001];
-
 const load = createRequire(import.meta.url)(resolve(scriptPath));
 const seasons = await load();
+
+// The years: each end of the true model's range and one past it, the change
+// of calendar, years before 1 and after 2037, and the common ones.
+const first = seasons.trueModelFirstYear(), last = seasons.trueModelLastYear();
+const years = [first - 1, first, -3000, -2000, -1000, -1, 0, 1, 500, 1000, 1500, 1582, 1600,
+    1700, 1751, 1752, 1753, 1800, 1900, 1962, 1972, 1999, 2000, 2016, 2024, 2025, 2026, 2038,
+    2100, 2400, 3000, 4000, 4999, 5000, last, last + 1];
 const native = JSON.parse(execFileSync(tablePath, years.map(String), { encoding: 'utf8' }));
 
 let passed = 0;
