@@ -9,6 +9,7 @@
 
 #include "seasons/season_instant.h"
 #include "seasons/true_season.h"
+#include "timescale/time_scales.h"
 #include "local_clock.h"
 
 namespace dunmoral::web {
@@ -75,10 +76,8 @@ PageCivilTime CivilTimeAt(double dayNumber, int secondOfDay, int offsetSeconds) 
         return page;
     }
     const ClockReading utc{static_cast<std::int64_t>(dayNumber), secondOfDay};
-    ClockReading local{};
-    if (!ShiftClock(utc, offsetSeconds, local)) return page;
-    CivilTime civil = CivilTimeOf(local);
-    if (utc.secondOfDay >= 86400) civil.second += 1;  // the leap second after the one before it
+    if (!IsZoneReading(utc, offsetSeconds)) return page;
+    const CivilTime civil = CivilTimeAtOffset(utc, offsetSeconds);
     page.ok = true;
     page.year = civil.date.year;
     page.month = civil.date.month;
@@ -86,7 +85,7 @@ PageCivilTime CivilTimeAt(double dayNumber, int secondOfDay, int offsetSeconds) 
     page.hour = civil.hour;
     page.minute = civil.minute;
     page.second = civil.second;
-    page.weekday = WeekdayOfDay(local.dayNumber);
+    page.weekday = WeekdayOfDay(ReadingAtOffset(utc, offsetSeconds).dayNumber);
     page.julian = civil.calendar == Calendar::Julian;
     return page;
 }

@@ -125,7 +125,7 @@ CivilTime CivilTimeOf(const ClockReading& reading) {
             CalendarForDay(reading.dayNumber)};
 }
 
-CivilTime CivilTimeAtOffset(const ClockReading& reading, std::int32_t offsetSeconds) {
+ClockReading ReadingAtOffset(const ClockReading& reading, std::int32_t offsetSeconds) {
     const bool leap = reading.secondOfDay >= 86400;
     // The second the leap second follows, moved; whole days and seconds in
     // 64 bits, floor division for negative offsets.
@@ -136,8 +136,12 @@ CivilTime CivilTimeAtOffset(const ClockReading& reading, std::int32_t offsetSeco
         rest += 86400;
         --days;
     }
-    CivilTime civil = CivilTimeOf({reading.dayNumber + days, static_cast<int32_t>(rest)});
-    if (leap) ++civil.second;
+    return {reading.dayNumber + days, static_cast<int32_t>(rest)};
+}
+
+CivilTime CivilTimeAtOffset(const ClockReading& reading, std::int32_t offsetSeconds) {
+    CivilTime civil = CivilTimeOf(ReadingAtOffset(reading, offsetSeconds));
+    if (reading.secondOfDay >= 86400) ++civil.second;
     return civil;
 }
 

@@ -280,5 +280,37 @@ TEST(CivilTime, OffsetKeepsTheLeapSecondAsSecond60) {
     }
 }
 
+TEST(CivilTime, ReadingAtOffsetMovesTheReadingByTheOffset) {
+    struct Case {
+        ClockReading utc;
+        std::int32_t offsetSeconds;
+        ClockReading local;
+    };
+    const Case cases[] = {
+        {{2451545, 43200}, 0, {2451545, 43200}},
+        {{2451545, 3600}, -17762, {2451544, 72238}},  // back over midnight
+        {{2451545, 80000}, 50400, {2451546, 44000}},  // on over midnight
+        {{2451545, 0}, -1, {2451544, 86399}},
+        {{2451545, 86399}, 1, {2451546, 0}},
+        {{2451545, 86400}, 3600, {2451546, 3599}},  // a leap second: as 23:59:59
+        {{2451545, 86400}, -3600, {2451545, 82799}},
+    };
+    for (const Case& c : cases) {
+        const ClockReading local = ReadingAtOffset(c.utc, c.offsetSeconds);
+        EXPECT_EQ(local.dayNumber, c.local.dayNumber) << c.offsetSeconds;
+        EXPECT_EQ(local.secondOfDay, c.local.secondOfDay) << c.offsetSeconds;
+    }
+}
+
+TEST(CivilTime, OffsetCrossesTheChangeOfCalendar) {
+    // 23:30 UTC on 2 September 1752 is 00:30 on 14 September an hour east.
+    const CivilTime civil = CivilTimeAtOffset({kFirstGregorianDayNumber - 1, 84600}, 3600);
+    EXPECT_EQ(civil.calendar, Calendar::Gregorian);
+    EXPECT_EQ(civil.date.year, 1752);
+    EXPECT_EQ(civil.date.month, 9);
+    EXPECT_EQ(civil.date.day, 14);
+    EXPECT_EQ(civil.minute, 30);
+}
+
 }  // namespace
 }  // namespace dunmoral
