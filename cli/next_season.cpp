@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "astro/proleptic_gregorian.h"
+#include "line_ends.h"
 #include "season_formats.h"
 #include "seasons/true_season.h"
 #include "zone/utc_offset.h"
@@ -145,7 +146,7 @@ void WriteNextSeason(OutputBuffer& out, const SeasonSettings& settings, const Ne
         case OutputFormat::Ics:
             WriteTextBlock(out, settings, next.record);
             Append(out, "Begins " + TimeLeftInWords(next.secondsUntil));
-            Append(out, TextLineEnd());
+            Append(out, kPlatformLineEnd);
             break;
     }
 }
