@@ -24,10 +24,6 @@ int Digits(std::string_view text, std::size_t at, std::size_t digits) {
     return value;
 }
 
-std::int64_t PosixSeconds(const ClockReading& utc) {
-    return (utc.dayNumber - kUnixEpochDayNumber) * 86400 + utc.secondOfDay;
-}
-
 bool IsLater(const ClockReading& a, const ClockReading& b) {
     return a.dayNumber != b.dayNumber ? a.dayNumber > b.dayNumber : a.secondOfDay > b.secondOfDay;
 }
@@ -69,18 +65,12 @@ bool ParseDateTime(std::string_view text, ClockReading& utc, std::string& error)
     const GregorianDate date{year, month, day};
     const std::int64_t dayNumber = GregorianDayNumber(date);
     if (GregorianDateOfDay(dayNumber).day != day) return false;  // past the month's end
-    const std::int64_t seconds = std::int64_t{hour} * 3600 + minute * 60 + second - offset;
-    const std::int64_t dayShift = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-    utc = {dayNumber + dayShift, static_cast<std::int32_t>(seconds - dayShift * 86400)};
+    utc = ReadingAtOffset({dayNumber, hour * 3600 + minute * 60 + second}, -offset);
     error.clear();
     return true;
 }
 
-ClockReading NowUtc() {
-    const auto seconds = static_cast<std::int64_t>(std::time(nullptr));
-    const std::int64_t days = seconds / 86400 - (seconds % 86400 < 0 ? 1 : 0);
-    return {kUnixEpochDayNumber + days, static_cast<std::int32_t>(seconds - days * 86400)};
-}
+ClockReading NowUtc() { return ReadingOfPosixSeconds(static_cast<std::int64_t>(std::time(nullptr))); }
 
 bool FindNextSeason(const SeasonSettings& settings, const ClockReading& after, NextSeason& next,
                     std::string& error) {
@@ -110,7 +100,7 @@ bool FindNextSeason(const SeasonSettings& settings, const ClockReading& after, N
         return false;
     }
     if (!MakeRecord(settings, bestYear, bestKind, next.record)) return false;
-    next.secondsUntil = PosixSeconds(best->clock) - PosixSeconds(after);
+    next.secondsUntil = PosixSecondsOf(best->clock) - PosixSecondsOf(after);
     return true;
 }
 

@@ -39,9 +39,6 @@ struct PageCivilTime {
     bool julian;  // the date is in the Julian calendar (before 1752-09-14)
 };
 
-// The Julian day number of 1970-01-01, the origin of Unix time.
-constexpr std::int64_t kUnixEpochDayNumber = 2440588;
-
 // SeasonAtUtc: event 0..3 (March equinox .. December solstice) of a year;
 // model 0 mean, 1 true. Any other event or model, or a year outside the true
 // model's years, gives ok false.
@@ -54,8 +51,7 @@ PageInstant SeasonAtUtc(int year, int event, int model) {
                              seasonModel, TimeScale::UTC, instant) != SeasonStatus::Ok) {
         return page;
     }
-    const std::int64_t unixSeconds =
-        (instant.clock.dayNumber - kUnixEpochDayNumber) * 86400 + instant.clock.secondOfDay;
+    const std::int64_t unixSeconds = PosixSecondsOf(instant.clock);
     page.ok = true;
     page.jde = instant.jdeTT;
     page.deltaT = instant.deltaT;

@@ -58,6 +58,22 @@ ClockReading ReadingAtOffset(const ClockReading& reading, std::int32_t offsetSec
 //          other offset it repeats the second before it plus one.
 CivilTime CivilTimeAtOffset(const ClockReading& reading, std::int32_t offsetSeconds);
 
+// ReadingOfPosixSeconds: the UTC reading of a POSIX time count.
+//
+// Given:   posixSeconds, seconds from 1970-01-01 00:00 UTC with no leap
+//          seconds counted (time_t); any int64.
+// Returns: day number kUnixEpochDayNumber + floor(posixSeconds / 86400) and
+//          the rest, 0..86399, as the second of the day.
+ClockReading ReadingOfPosixSeconds(std::int64_t posixSeconds);
+
+// PosixSecondsOf: the POSIX time count of a UTC reading, the inverse of
+// ReadingOfPosixSeconds; a leap second (86400) counts as the first second
+// of the next day.
+//
+// Given:   utc with |dayNumber - kUnixEpochDayNumber| < 2^40 (every reading
+//          of a season start) and secondOfDay 0..86400.
+std::int64_t PosixSecondsOf(const ClockReading& utc);
+
 // DeltaTSeconds: Delta T = TT - UT1 in seconds at a TT instant.
 //
 // Given:   jdeTT, a Julian Ephemeris Day in TT; any double.

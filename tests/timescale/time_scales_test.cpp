@@ -312,5 +312,31 @@ TEST(CivilTime, OffsetCrossesTheChangeOfCalendar) {
     EXPECT_EQ(civil.minute, 30);
 }
 
+TEST(CivilTime, PosixSecondsBothWays) {
+    struct Case {
+        std::int64_t posixSeconds;
+        ClockReading utc;
+    };
+    const Case cases[] = {
+        {0, {2440588, 0}},
+        {-1, {2440587, 86399}},
+        {86399, {2440588, 86399}},
+        {1483228800, {k2017Jan01, 0}},
+        {-86400 * std::int64_t{1000000} - 30, {2440588 - 1000001, 86370}},
+    };
+    for (const Case& c : cases) {
+        const ClockReading utc = ReadingOfPosixSeconds(c.posixSeconds);
+        EXPECT_EQ(utc.dayNumber, c.utc.dayNumber) << c.posixSeconds;
+        EXPECT_EQ(utc.secondOfDay, c.utc.secondOfDay) << c.posixSeconds;
+        EXPECT_EQ(PosixSecondsOf(c.utc), c.posixSeconds);
+    }
+    // The leap second that ended 2016 counts as the first second of 2017.
+    EXPECT_EQ(PosixSecondsOf({k2016Dec31, 86400}), 1483228800);
+    // Any time_t has a reading: -2^63 s is 30592 s into its day.
+    const ClockReading earliest = ReadingOfPosixSeconds(INT64_MIN);
+    EXPECT_EQ(earliest.dayNumber, 2440588 - 106751991167301);
+    EXPECT_EQ(earliest.secondOfDay, 30592);
+}
+
 }  // namespace
 }  // namespace dunmoral
