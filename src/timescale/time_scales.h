@@ -62,8 +62,9 @@ CivilTime CivilTimeAtOffset(const ClockReading& reading, std::int32_t offsetSeco
 //
 // Given:   posixSeconds, seconds from 1970-01-01 00:00 UTC with no leap
 //          seconds counted (time_t); any int64.
-// Returns: day number kUnixEpochDayNumber + floor(posixSeconds / 86400) and
-//          the rest, 0..86399, as the second of the day.
+// Returns: day number kUnixEpochDayNumber (2440588, astro/
+//          proleptic_gregorian.h) + floor(posixSeconds / 86400), and the
+//          rest, 0..86399, as the second of the day.
 ClockReading ReadingOfPosixSeconds(std::int64_t posixSeconds);
 
 // PosixSecondsOf: the POSIX time count of a UTC reading, the inverse of
