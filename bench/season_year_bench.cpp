@@ -9,18 +9,14 @@
 #include "astro/mean_season.h"
 #include "dunmoral.h"
 #include "report/season_report.h"
+#include "year_cycle.h"
 
 namespace {
 
 using namespace dunmoral;
 
-constexpr std::int32_t kFirstYear = 1900;
-constexpr std::int32_t kYears = 1000;
-
 // The years 1900..2899, round and round.
-std::int32_t NextYear(std::int32_t year) {
-    return year + 1 == kFirstYear + kYears ? kFirstYear : year + 1;
-}
+constexpr bench::YearCycle kYears{1900, 1000};
 
 void ComputeFourCalendarInstants(std::int32_t year) {
     for (const SeasonKind kind : kSeasonKinds) {
@@ -29,19 +25,19 @@ void ComputeFourCalendarInstants(std::int32_t year) {
 }
 
 void BM_SeasonYear(benchmark::State& state) {
-    std::int32_t year = kFirstYear;
+    std::int32_t year = kYears.first;
     for (auto _ : state) {
         benchmark::DoNotOptimize(SeasonYear(year));
-        year = NextYear(year);
+        year = kYears.Next(year);
     }
 }
 BENCHMARK(BM_SeasonYear);
 
 void BM_FourCalendarInstants(benchmark::State& state) {
-    std::int32_t year = kFirstYear;
+    std::int32_t year = kYears.first;
     for (auto _ : state) {
         ComputeFourCalendarInstants(year);
-        year = NextYear(year);
+        year = kYears.Next(year);
     }
 }
 BENCHMARK(BM_FourCalendarInstants);
@@ -49,22 +45,22 @@ BENCHMARK(BM_FourCalendarInstants);
 void BM_FourCalendarInstantsAndTextCopy(benchmark::State& state) {
     char16_t source[kSeasonReportMaxLength + 1] = {};
     char16_t target[kSeasonReportMaxLength + 1];
-    std::int32_t year = kFirstYear;
+    std::int32_t year = kYears.first;
     for (auto _ : state) {
         ComputeFourCalendarInstants(year);
         benchmark::DoNotOptimize(source);
         std::memcpy(target, source, sizeof target);
         benchmark::DoNotOptimize(target);
-        year = NextYear(year);
+        year = kYears.Next(year);
     }
 }
 BENCHMARK(BM_FourCalendarInstantsAndTextCopy);
 
 void BM_ComposeSeasonReport(benchmark::State& state) {
-    std::int32_t year = kFirstYear;
+    std::int32_t year = kYears.first;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ComposeSeasonReport(year));
-        year = NextYear(year);
+        year = kYears.Next(year);
     }
 }
 BENCHMARK(BM_ComposeSeasonReport);

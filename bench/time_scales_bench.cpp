@@ -5,21 +5,18 @@
 #include <benchmark/benchmark.h>
 
 #include "seasons/season_instant.h"
+#include "year_cycle.h"
 
 namespace {
 
 using namespace dunmoral;
 
-constexpr std::int32_t kFirstYear = 1600;
-constexpr std::int32_t kYears = 800;
-
-std::int32_t NextYear(std::int32_t year) {
-    return year + 1 == kFirstYear + kYears ? kFirstYear : year + 1;
-}
+// The years 1600..2399, round and round.
+constexpr bench::YearCycle kYears{1600, 800};
 
 void BM_FourSeasonStarts(benchmark::State& state) {
     const auto scale = static_cast<TimeScale>(state.range(0));
-    std::int32_t year = kFirstYear;
+    std::int32_t year = kYears.first;
     SeasonInstant out{};
     for (auto _ : state) {
         for (const SeasonKind kind : kSeasonKinds) {
@@ -27,7 +24,7 @@ void BM_FourSeasonStarts(benchmark::State& state) {
                 ComputeSeasonInstant(year, kind, SeasonModel::Mean, scale, out));
             benchmark::DoNotOptimize(out);
         }
-        year = NextYear(year);
+        year = kYears.Next(year);
     }
 }
 BENCHMARK(BM_FourSeasonStarts)->ArgName("TT_UT1_UTC")->DenseRange(0, 2);

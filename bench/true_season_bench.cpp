@@ -7,6 +7,7 @@
 
 #include "astro/mean_season.h"
 #include "seasons/true_season.h"
+#include "year_cycle.h"
 
 #ifdef DUNMORAL_SWE_EPHE_PATH
 #include <swephexp.h>
@@ -16,28 +17,23 @@ namespace {
 
 using namespace dunmoral;
 
-constexpr std::int32_t kFirstYear = 1000;
-constexpr std::int32_t kYears = 2000;
-
 // The years 1000..2999, round and round.
-std::int32_t NextYear(std::int32_t year) {
-    return year + 1 == kFirstYear + kYears ? kFirstYear : year + 1;
-}
+constexpr bench::YearCycle kYears{1000, 2000};
 
 void BM_FourTrueInstants(benchmark::State& state) {
-    std::int32_t year = kFirstYear;
+    std::int32_t year = kYears.first;
     for (auto _ : state) {
         for (const SeasonKind kind : kSeasonKinds) benchmark::DoNotOptimize(TrueSeasonJde(kind, year));
-        year = NextYear(year);
+        year = kYears.Next(year);
     }
 }
 BENCHMARK(BM_FourTrueInstants);
 
 void BM_FourMeanInstants(benchmark::State& state) {
-    std::int32_t year = kFirstYear;
+    std::int32_t year = kYears.first;
     for (auto _ : state) {
         for (const SeasonKind kind : kSeasonKinds) benchmark::DoNotOptimize(MeanSeasonJde(kind, year));
-        year = NextYear(year);
+        year = kYears.Next(year);
     }
 }
 BENCHMARK(BM_FourMeanInstants);
@@ -48,14 +44,14 @@ BENCHMARK(BM_FourMeanInstants);
 void BM_FourSweSolcross(benchmark::State& state) {
     swe_set_ephe_path(DUNMORAL_SWE_EPHE_PATH);
     char error[AS_MAXCH];
-    std::int32_t year = kFirstYear;
+    std::int32_t year = kYears.first;
     for (auto _ : state) {
         for (const SeasonKind kind : kSeasonKinds) {
             const double longitude = 90.0 * static_cast<double>(static_cast<std::int32_t>(kind));
             benchmark::DoNotOptimize(
                 swe_solcross(longitude, MeanSeasonJde(kind, year) - 2.0, SEFLG_SWIEPH, error));
         }
-        year = NextYear(year);
+        year = kYears.Next(year);
     }
     swe_close();
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "astro/proleptic_gregorian.h"
+#include "timescale/time_scales.h"
 
 namespace dunmoral::cli {
 namespace {
@@ -25,8 +26,8 @@ std::string UtcDateTime(std::int64_t dayNumber, std::int32_t secondOfDay) {
 }
 
 std::string UtcDateTimeOfPosixSeconds(std::int64_t seconds) {
-    const std::int64_t days = seconds / 86400 - (seconds % 86400 < 0 ? 1 : 0);
-    return UtcDateTime(kUnixEpochDayNumber + days, static_cast<std::int32_t>(seconds - days * 86400));
+    const ClockReading utc = ReadingOfPosixSeconds(seconds);
+    return UtcDateTime(utc.dayNumber, utc.secondOfDay);
 }
 
 std::string Slug(std::string_view name) {

@@ -165,7 +165,7 @@ int ListZones(OutputBuffer& out) {
     }
     for (const std::string& name : names) {
         Append(out, name);
-        Append(out, TextLineEnd());
+        Append(out, kPlatformLineEnd);
     }
     return Finish(out);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "astro/proleptic_gregorian.h"
+#include "line_ends.h"
 #include "season_formats.h"
 #include "seasons/true_season.h"
 #include "zone/utc_offset.h"
@@ -21,10 +22,6 @@ int Digits(std::string_view text, std::size_t at, std::size_t digits) {
         value = value * 10 + (text[i] - '0');
     }
     return value;
-}
-
-std::int64_t PosixSeconds(const ClockReading& utc) {
-    return (utc.dayNumber - kUnixEpochDayNumber) * 86400 + utc.secondOfDay;
 }
 
 bool IsLater(const ClockReading& a, const ClockReading& b) {
@@ -68,18 +65,12 @@ bool ParseDateTime(std::string_view text, ClockReading& utc, std::string& error)
     const GregorianDate date{year, month, day};
     const std::int64_t dayNumber = GregorianDayNumber(date);
     if (GregorianDateOfDay(dayNumber).day != day) return false;  // past the month's end
-    const std::int64_t seconds = std::int64_t{hour} * 3600 + minute * 60 + second - offset;
-    const std::int64_t dayShift = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-    utc = {dayNumber + dayShift, static_cast<std::int32_t>(seconds - dayShift * 86400)};
+    utc = ReadingAtOffset({dayNumber, hour * 3600 + minute * 60 + second}, -offset);
     error.clear();
     return true;
 }
 
-ClockReading NowUtc() {
-    const auto seconds = static_cast<std::int64_t>(std::time(nullptr));
-    const std::int64_t days = seconds / 86400 - (seconds % 86400 < 0 ? 1 : 0);
-    return {kUnixEpochDayNumber + days, static_cast<std::int32_t>(seconds - days * 86400)};
-}
+ClockReading NowUtc() { return ReadingOfPosixSeconds(static_cast<std::int64_t>(std::time(nullptr))); }
 
 bool FindNextSeason(const SeasonSettings& settings, const ClockReading& after, NextSeason& next,
                     std::string& error) {
@@ -109,7 +100,7 @@ bool FindNextSeason(const SeasonSettings& settings, const ClockReading& after, N
         return false;
     }
     if (!MakeRecord(settings, bestYear, bestKind, next.record)) return false;
-    next.secondsUntil = PosixSeconds(best->clock) - PosixSeconds(after);
+    next.secondsUntil = PosixSecondsOf(best->clock) - PosixSecondsOf(after);
     return true;
 }
 
@@ -145,7 +136,7 @@ void WriteNextSeason(OutputBuffer& out, const SeasonSettings& settings, const Ne
         case OutputFormat::Ics:
             WriteTextBlock(out, settings, next.record);
             Append(out, "Begins " + TimeLeftInWords(next.secondsUntil));
-            Append(out, TextLineEnd());
+            Append(out, kPlatformLineEnd);
             break;
     }
 }

@@ -10,17 +10,12 @@
 #include "astro/calendar_instant.h"
 #include "astro/mean_season.h"
 #include "ics_format.h"
+#include "line_ends.h"
 #include "report/season_report.h"
 #include "zone/utc_offset.h"
 
 namespace dunmoral::cli {
 namespace {
-
-#if defined(_WIN32)
-constexpr std::string_view kLineEnd = "\r\n";
-#else
-constexpr std::string_view kLineEnd = "\n";
-#endif
 
 constexpr std::string_view kCsvHeader =
     "year,season,event,calendar,date_year,month,day,hour,minute,jde,"
@@ -73,10 +68,10 @@ std::string UtcOffsetText(const SeasonSettings& settings, const SeasonRecord& re
 void WriteReportText(OutputBuffer& out, std::int32_t year, bool first) {
     // The report's line ends are CR LF, which is this platform's line end, or
     // else become LF by dropping the CRs.
-    constexpr bool kDropCarriageReturns = kLineEnd.size() == 1;
+    constexpr bool kDropCarriageReturns = kPlatformLineEnd.size() == 1;
     const SeasonReport report = ComposeSeasonReport(year);
-    char* at = Reserve(out, kLineEnd.size() + report.length);
-    if (!first) at = Put(at, kLineEnd);
+    char* at = Reserve(out, kPlatformLineEnd.size() + report.length);
+    if (!first) at = Put(at, kPlatformLineEnd);
     for (std::size_t i = 0; i < report.length; ++i) {
         *at = report.text[i];
         at += !(kDropCarriageReturns && report.text[i] == '\r');
@@ -92,7 +87,7 @@ void WriteText(OutputBuffer& out, const SeasonSettings& settings, std::int32_t y
     for (const SeasonKind kind : kSeasonKinds) {
         SeasonRecord record;
         if (!MakeRecord(settings, year, kind, record)) return;
-        if (!first || kind != SeasonKind::Spring) Append(out, kLineEnd);
+        if (!first || kind != SeasonKind::Spring) Append(out, kPlatformLineEnd);
         WriteTextBlock(out, settings, record);
     }
 }
@@ -119,19 +114,17 @@ char* PutMember(char* at, std::string_view prefix, std::string_view value) {
 
 std::string_view CsvHeader() { return kCsvHeader; }
 
-std::string_view TextLineEnd() { return kLineEnd; }
-
 void WriteTextBlock(OutputBuffer& out, const SeasonSettings& settings, const SeasonRecord& record) {
     const CivilTime& civil = record.civil;
     char* at = Reserve(out, kMaxRecordLength);
     at = Put(at, SeasonHeadingName(SeasonIn(settings.hemisphere, record.kind)));
-    at = Put(Put(at, kLineEnd), "Date: ");
+    at = Put(Put(at, kPlatformLineEnd), "Date: ");
     at = AppendZeroPadded(at, civil.date.year, 4);
     *at++ = '-';
     at = AppendZeroPadded(at, civil.date.month, 2);
     *at++ = '-';
     at = AppendZeroPadded(at, civil.date.day, 2);
-    at = Put(Put(at, kLineEnd), "Time: ");
+    at = Put(Put(at, kPlatformLineEnd), "Time: ");
     if (settings.model == SeasonModel::Mean && settings.zone.kind == ZoneKind::Scale &&
         settings.zone.scale == TimeScale::TT) {
         // The first release's form, which only the hemisphere changed.
@@ -143,7 +136,7 @@ void WriteTextBlock(OutputBuffer& out, const SeasonSettings& settings, const Sea
         *at++ = ' ';
         at = Put(at, ZoneLabel(settings, record));
     }
-    Commit(out, Put(at, kLineEnd));
+    Commit(out, Put(at, kPlatformLineEnd));
 }
 
 void WriteCsvFields(OutputBuffer& out, const SeasonSettings& settings, const SeasonRecord& record) {

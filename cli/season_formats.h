@@ -41,7 +41,4 @@ void WriteJsonMembers(OutputBuffer& out, const SeasonSettings& settings,
 // CSV's header without its line end.
 std::string_view CsvHeader();
 
-// This platform's line end, for text.
-std::string_view TextLineEnd();
-
 }  // namespace dunmoral::cli

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "seasons/true_season.h"
+#include "timescale/time_scales.h"
 #include "zone/utc_offset.h"
 #include "zone/zone_names.h"
 
@@ -145,7 +146,7 @@ bool MakeRecord(const SeasonSettings& settings, std::int32_t year, SeasonKind ki
     if (!OffsetAt(zone, record.instant.clock, record.offset)) {
         record.offset = {0, "?"};  // not for any year of the true model's range
     }
-    record.civil = LocalCivilTime(record.instant.clock, record.offset.seconds);
+    record.civil = CivilTimeAtOffset(record.instant.clock, record.offset.seconds);
     return true;
 }
 

@@ -1,30 +1,59 @@
-# Checks a DLL's export and import tables with objdump -p: exactly the one
-# export SeasonYear at ordinal 1, and imports from system DLLs only.
-#   cmake -DOBJDUMP=<objdump> -DDLL=<file> -P CheckWindowsDll.cmake
+# Checks a DLL's export and import tables with objdump -p: exactly the names
+# listed, at ordinals 1, 2, ... in the order given, and nothing else in the
+# export address table; and imports from the listed DLLs only, by default the
+# system's C runtime and kernel32.
+#   cmake -DOBJDUMP=<objdump> -DDLL=<file> -DEXPORTS=<name,...>
+#         [-DIMPORTS=<regex,...>] -P CheckWindowsDll.cmake
+if(NOT EXPORTS)
+    message(FATAL_ERROR "CheckWindowsDll.cmake: give the expected exports as -DEXPORTS=name,...")
+endif()
+if(NOT IMPORTS)
+    set(IMPORTS "kernel32,msvcrt,ucrtbase,api-ms-win-crt-[a-z0-9-]+")
+endif()
 execute_process(COMMAND "${OBJDUMP}" -p "${DLL}" OUTPUT_VARIABLE dump RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${OBJDUMP} failed on ${DLL}")
 endif()
+string(REPLACE "," ";" EXPORTS "${EXPORTS}")
+string(REPLACE "," "|" IMPORTS "${IMPORTS}")
 
-# "[   0] +base[   1] 21a0 Export RVA" lines list the export address table,
-# "[   0] SeasonYear" lines the name table.
-string(REGEX MATCHALL "\\[ *[0-9]+\\] \\+base\\[ *[0-9]+\\]" ordinals "${dump}")
-string(REGEX MATCHALL "\n\t\\[ *[0-9]+\\] [A-Za-z_][A-Za-z0-9_@]*\n" names "${dump}")
-list(LENGTH ordinals ordinal_count)
-list(LENGTH names name_count)
-if(NOT ordinal_count EQUAL 1 OR NOT name_count EQUAL 1)
-    message(FATAL_ERROR "${DLL}: expected one export, found ${ordinal_count} ordinals, ${name_count} names")
+# "[   0] +base[   1] 21a0 Export RVA" lines list the export address table
+# by ordinal; "[   0] name" lines the name table, indexed from 0 by ordinal
+# minus base 1.
+string(REGEX MATCHALL "[^\n]+" lines "${dump}")
+set(addressed)
+set(exported)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^\t\\[ *[0-9]+\\] \\+base\\[ *([0-9]+)\\] ")
+        list(APPEND addressed "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^\t\\[ *([0-9]+)\\] ([A-Za-z_][A-Za-z0-9_@]*)$")
+        math(EXPR ordinal "${CMAKE_MATCH_1} + 1")
+        list(APPEND exported "${CMAKE_MATCH_2}@${ordinal}")
+    endif()
+endforeach()
+set(wanted)
+set(ordinals)
+set(ordinal 0)
+foreach(name IN LISTS EXPORTS)
+    math(EXPR ordinal "${ordinal} + 1")
+    list(APPEND wanted "${name}@${ordinal}")
+    list(APPEND ordinals "${ordinal}")
+endforeach()
+if(NOT addressed STREQUAL ordinals)
+    message(FATAL_ERROR "${DLL}: the export address table has ordinals [${addressed}], expected [${ordinals}]")
 endif()
-if(NOT ordinals MATCHES "\\+base\\[ *1\\]" OR NOT names MATCHES "\\] SeasonYear\n")
-    message(FATAL_ERROR "${DLL}: the export is not SeasonYear at ordinal 1: ${ordinals} ${names}")
+list(SORT exported)
+list(SORT wanted)
+if(NOT exported STREQUAL wanted)
+    message(FATAL_ERROR "${DLL} exports [${exported}], expected [${wanted}]")
 endif()
 
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
 foreach(import IN LISTS imports)
     string(REPLACE "DLL Name: " "" dll "${import}")
     string(TOLOWER "${dll}" dll)
-    if(NOT dll MATCHES "^(kernel32|msvcrt|ucrtbase|api-ms-win-crt-[a-z0-9-]+)\\.dll$")
-        message(FATAL_ERROR "${DLL} imports ${dll}, which is not a system DLL")
+    if(NOT dll MATCHES "^(${IMPORTS})\\.dll$")
+        message(FATAL_ERROR "${DLL} imports ${dll}, which is not one of ${IMPORTS}")
     endif()
 endforeach()
-message(STATUS "${DLL}: exports SeasonYear @1 only; imports ${imports}")
+message(STATUS "${DLL} exports exactly: ${exported}; imports ${imports}")

@@ -1,53 +1,15 @@
 // The dunmoral command at its edges: help asked beside bad arguments, and the
 // note for years where the mean model means little. Each run has a temporary
-// folder of its own, removed afterwards.
+// folder of its own, removed afterwards (command_run.h).
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
+#include "command_run.h"
 #include "expected_reports.h"
 
 namespace {
-
-struct CommandRun {
-    int status;
-    std::string out, err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs "dunmoral <arguments>" in sh.
-CommandRun Dunmoral(const std::string& arguments) {
-    std::string pattern = testing::TempDir() + "dunmoral_edges.XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) return {-1, "", "mkdtemp failed"};
-    const std::filesystem::path dir = pattern;
-    const std::string line = "(" + std::string(DUNMORAL_COMMAND) + " " + arguments + ") >" +
-                             (dir / "out").string() + " 2>" + (dir / "err").string();
-    const int raw = std::system(line.c_str());
-    CommandRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(dir / "out"), ReadFile(dir / "err")};
-    std::filesystem::remove_all(dir);
-    return run;
-}
-
-std::string WithUnixLineEnds(const char* text) {
-    std::string result;
-    for (; *text != 0; ++text) if (*text != '\r') result += *text;
-    return result;
-}
 
 std::string ExpectedReportOf(int year) {
     for (const ExpectedReport& report : kExpectedReports) {

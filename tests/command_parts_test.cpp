@@ -11,6 +11,7 @@
 #include "astro/proleptic_gregorian.h"
 #include "ics_format.h"
 #include "next_season.h"
+#include "timescale/time_scales.h"
 #include "zone/utc_offset.h"
 #include "zone/zone.h"
 #include "zone/zone_names.h"
@@ -119,7 +120,7 @@ TEST(LocalReadings, ShiftTheDayAndKeepALeapSecond) {
         {{2299161, 0}, -1, {1582, 10, 4}, 23, 59, 59},  // into the Julian calendar
     };
     for (const Case& c : cases) {
-        const CivilTime civil = LocalCivilTime(c.utc, c.offset);
+        const CivilTime civil = CivilTimeAtOffset(c.utc, c.offset);
         EXPECT_EQ(civil.date.year, c.date.year) << c.offset;
         EXPECT_EQ(civil.date.month, c.date.month) << c.offset;
         EXPECT_EQ(civil.date.day, c.date.day) << c.offset;

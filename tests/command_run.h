@@ -44,6 +44,14 @@ inline CommandRun DunmoralWith(const std::string& environment, const std::string
 
 inline CommandRun Dunmoral(const std::string& arguments) { return DunmoralWith("", arguments); }
 
+// A text with its carriage returns dropped: the expected reports as the
+// command writes them on POSIX systems.
+inline std::string WithUnixLineEnds(const std::string& text) {
+    std::string result;
+    for (const char c : text) if (c != '\r') result += c;
+    return result;
+}
+
 // The lines of a text, without their line ends (LF or CR LF).
 inline std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;

@@ -18,12 +18,6 @@
 
 namespace {
 
-std::string WithUnixLineEnds(std::string text) {
-    std::string result;
-    for (char c : text) if (c != '\r') result += c;
-    return result;
-}
-
 const std::string kReport2000 = WithUnixLineEnds(kExpectedReports[0].text);
 const std::string kReport2022 = WithUnixLineEnds(kExpectedReports[1].text);
 

@@ -9,6 +9,7 @@
 
 #include "seasons/season_instant.h"
 #include "seasons/true_season.h"
+#include "timescale/time_scales.h"
 #include "local_clock.h"
 
 namespace dunmoral::web {
@@ -38,9 +39,6 @@ struct PageCivilTime {
     bool julian;  // the date is in the Julian calendar (before 1752-09-14)
 };
 
-// The Julian day number of 1970-01-01, the origin of Unix time.
-constexpr std::int64_t kUnixEpochDayNumber = 2440588;
-
 // SeasonAtUtc: event 0..3 (March equinox .. December solstice) of a year;
 // model 0 mean, 1 true. Any other event or model, or a year outside the true
 // model's years, gives ok false.
@@ -53,8 +51,7 @@ PageInstant SeasonAtUtc(int year, int event, int model) {
                              seasonModel, TimeScale::UTC, instant) != SeasonStatus::Ok) {
         return page;
     }
-    const std::int64_t unixSeconds =
-        (instant.clock.dayNumber - kUnixEpochDayNumber) * 86400 + instant.clock.secondOfDay;
+    const std::int64_t unixSeconds = PosixSecondsOf(instant.clock);
     page.ok = true;
     page.jde = instant.jdeTT;
     page.deltaT = instant.deltaT;
@@ -75,10 +72,8 @@ PageCivilTime CivilTimeAt(double dayNumber, int secondOfDay, int offsetSeconds) 
         return page;
     }
     const ClockReading utc{static_cast<std::int64_t>(dayNumber), secondOfDay};
-    ClockReading local{};
-    if (!ShiftClock(utc, offsetSeconds, local)) return page;
-    CivilTime civil = CivilTimeOf(local);
-    if (utc.secondOfDay >= 86400) civil.second += 1;  // the leap second after the one before it
+    if (!IsZoneReading(utc, offsetSeconds)) return page;
+    const CivilTime civil = CivilTimeAtOffset(utc, offsetSeconds);
     page.ok = true;
     page.year = civil.date.year;
     page.month = civil.date.month;
@@ -86,7 +81,7 @@ PageCivilTime CivilTimeAt(double dayNumber, int secondOfDay, int offsetSeconds) 
     page.hour = civil.hour;
     page.minute = civil.minute;
     page.second = civil.second;
-    page.weekday = WeekdayOfDay(local.dayNumber);
+    page.weekday = WeekdayOfDay(ReadingAtOffset(utc, offsetSeconds).dayNumber);
     page.julian = civil.calendar == Calendar::Julian;
     return page;
 }

@@ -13,6 +13,7 @@
 
 #include "local_clock.h"
 #include "seasons/season_instant.h"
+#include "timescale/time_scales.h"
 
 namespace {
 
@@ -24,15 +25,13 @@ constexpr std::int32_t kOffsets[] = {0, -17762, -43200, 50400, 20700};
 constexpr const char* kModels[] = {"mean", "true"};
 
 void PrintCivil(const ClockReading& utc, std::int32_t offset) {
-    ClockReading local{};
-    web::ShiftClock(utc, offset, local);
-    CivilTime civil = CivilTimeOf(local);
-    if (utc.secondOfDay >= 86400) civil.second += 1;  // the leap second after the one before it
+    const CivilTime civil = CivilTimeAtOffset(utc, offset);
+    const std::int64_t localDayNumber = ReadingAtOffset(utc, offset).dayNumber;
     std::printf("{\"offset\":%" PRId32 ",\"year\":%" PRId32 ",\"month\":%" PRId32
                 ",\"day\":%" PRId32 ",\"hour\":%" PRId32 ",\"minute\":%" PRId32
                 ",\"second\":%" PRId32 ",\"weekday\":%" PRId32 ",\"julian\":%s}",
                 offset, civil.date.year, civil.date.month, civil.date.day, civil.hour,
-                civil.minute, civil.second, web::WeekdayOfDay(local.dayNumber),
+                civil.minute, civil.second, web::WeekdayOfDay(localDayNumber),
                 civil.calendar == Calendar::Julian ? "true" : "false");
 }
 

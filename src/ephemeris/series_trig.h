@@ -103,8 +103,8 @@ inline SinCos SeriesSinCos(double x) {
 
 // SeriesCos: cos x alone, as accurate as SeriesSinCos. Reduced by half
 // turns, cos(r + k pi) = (-1)^k cos r with |r| <= pi/2, so that one
-// polynomial (Taylor to r^20, the next term under 2e-17 at pi/2) and a sign
-// do, with no branch.
+// polynomial (Taylor to r^20, the next term under 2e-17 at pi/2: the terms of
+// CosOfReduced and three more) and a sign do, with no branch.
 inline double SeriesCos(double x) {
     constexpr double kHalfTurn = 3.141592653589793;
     constexpr double kHead = static_cast<double>(static_cast<float>(kHalfTurn));
@@ -115,13 +115,9 @@ inline double SeriesCos(double x) {
     const double u2 = u * u;
     const double u4 = u2 * u2;
     const double u8 = u4 * u4;
-    const double p01 = 1.0 - u * 0.5;
-    const double p23 = 1.0 / 24.0 - u * (1.0 / 720.0);
-    const double p45 = 1.0 / 40320.0 - u * (1.0 / 3628800.0);
-    const double p67 = 1.0 / 479001600.0 - u * (1.0 / 87178291200.0);
     const double p89 = 1.0 / 20922789888000.0 - u * (1.0 / 6402373705728000.0);
     const double p10 = 1.0 / 2432902008176640000.0;
-    const double c = ((p01 + u2 * p23) + u4 * (p45 + u2 * p67)) + u8 * (p89 + u2 * p10);
+    const double c = detail::CosOfReduced(r) + u8 * (p89 + u2 * p10);
     return (1.0 - 2.0 * static_cast<double>(k.lowBits & 1U)) * c;
 }
 

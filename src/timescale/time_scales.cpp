@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "astro/proleptic_gregorian.h"
 #include "timescale/delta_t_table.h"
 
 namespace dunmoral {
@@ -125,19 +126,41 @@ CivilTime CivilTimeOf(const ClockReading& reading) {
             CalendarForDay(reading.dayNumber)};
 }
 
-CivilTime CivilTimeAtOffset(const ClockReading& reading, std::int32_t offsetSeconds) {
-    const bool leap = reading.secondOfDay >= 86400;
-    // The second the leap second follows, moved; whole days and seconds in
-    // 64 bits, floor division for negative offsets.
-    const int64_t second = (leap ? 86399 : std::max(reading.secondOfDay, 0)) + int64_t{offsetSeconds};
-    int64_t days = second / 86400;
-    int64_t rest = second % 86400;
+namespace {
+
+// The reading `seconds` after the start of day dayNumber: floor division,
+// so that negative seconds move it to the days before.
+ClockReading DayAndSecond(int64_t dayNumber, int64_t seconds) {
+    int64_t days = seconds / 86400;
+    int64_t rest = seconds % 86400;
     if (rest < 0) {
         rest += 86400;
         --days;
     }
-    CivilTime civil = CivilTimeOf({reading.dayNumber + days, static_cast<int32_t>(rest)});
-    if (leap) ++civil.second;
+    return {dayNumber + days, static_cast<int32_t>(rest)};
+}
+
+}  // namespace
+
+ClockReading ReadingAtOffset(const ClockReading& reading, std::int32_t offsetSeconds) {
+    const bool leap = reading.secondOfDay >= 86400;
+    // The second the leap second follows, moved; whole days and seconds in
+    // 64 bits.
+    const int64_t second = (leap ? 86399 : std::max(reading.secondOfDay, 0)) + int64_t{offsetSeconds};
+    return DayAndSecond(reading.dayNumber, second);
+}
+
+ClockReading ReadingOfPosixSeconds(std::int64_t posixSeconds) {
+    return DayAndSecond(kUnixEpochDayNumber, posixSeconds);
+}
+
+std::int64_t PosixSecondsOf(const ClockReading& utc) {
+    return (utc.dayNumber - kUnixEpochDayNumber) * 86400 + utc.secondOfDay;
+}
+
+CivilTime CivilTimeAtOffset(const ClockReading& reading, std::int32_t offsetSeconds) {
+    CivilTime civil = CivilTimeOf(ReadingAtOffset(reading, offsetSeconds));
+    if (reading.secondOfDay >= 86400) ++civil.second;
     return civil;
 }
 

@@ -37,15 +37,43 @@ struct CivilTime {
 //          secondOfDay 86400 gives 23:59:60.
 CivilTime CivilTimeOf(const ClockReading& reading);
 
+// ReadingAtOffset: the reading of a clock offsetSeconds ahead of the given
+// one, for zones built on the UTC reading (offset = zone - UTC).
+//
+// Given:   reading as for CivilTimeOf (a secondOfDay outside 0..86400 is
+//          clamped); offsetSeconds, any int32.
+// Returns: the shifted reading, secondOfDay 0..86399, the day moved as far
+//          as the offset takes it (floored, so a negative offset can move it
+//          to the day before). A leap second is moved as the second before
+//          it (23:59:59); CivilTimeAtOffset shows it as that second plus one.
+ClockReading ReadingAtOffset(const ClockReading& reading, std::int32_t offsetSeconds);
+
 // CivilTimeAtOffset: the date and time a clock offsetSeconds ahead of the
 // reading shows, for zones built on the UTC reading (offset = zone - UTC).
 //
 // Given:   reading as for CivilTimeOf; offsetSeconds, any int32.
-// Returns: CivilTimeOf of the shifted reading. A leap second keeps its place
+// Returns: CivilTimeOf of ReadingAtOffset. A leap second keeps its place
 //          after the second it follows: with a whole-minute offset 23:59:60
 //          UTC shows as hh:mm:60 of the zone (00:59:60 at +01:00); with any
 //          other offset it repeats the second before it plus one.
 CivilTime CivilTimeAtOffset(const ClockReading& reading, std::int32_t offsetSeconds);
+
+// ReadingOfPosixSeconds: the UTC reading of a POSIX time count.
+//
+// Given:   posixSeconds, seconds from 1970-01-01 00:00 UTC with no leap
+//          seconds counted (time_t); any int64.
+// Returns: day number kUnixEpochDayNumber (2440588, astro/
+//          proleptic_gregorian.h) + floor(posixSeconds / 86400), and the
+//          rest, 0..86399, as the second of the day.
+ClockReading ReadingOfPosixSeconds(std::int64_t posixSeconds);
+
+// PosixSecondsOf: the POSIX time count of a UTC reading, the inverse of
+// ReadingOfPosixSeconds; a leap second (86400) counts as the first second
+// of the next day.
+//
+// Given:   utc with |dayNumber - kUnixEpochDayNumber| < 2^40 (every reading
+//          of a season start) and secondOfDay 0..86400.
+std::int64_t PosixSecondsOf(const ClockReading& utc);
 
 // DeltaTSeconds: Delta T = TT - UT1 in seconds at a TT instant.
 //

@@ -125,17 +125,4 @@ bool OffsetAt(const Zone& zone, const ClockReading& utc, ZoneOffset& out) {
 #endif
 }
 
-CivilTime LocalCivilTime(const ClockReading& utc, std::int32_t offsetSeconds) {
-    const bool leapSecond = utc.secondOfDay >= 86400;
-    const std::int64_t seconds =
-        std::int64_t{leapSecond ? 86399 : utc.secondOfDay} + offsetSeconds;
-    // Floored, so that a negative offset moves the reading to the day before.
-    const std::int64_t dayShift = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-    const ClockReading local{utc.dayNumber + dayShift,
-                             static_cast<std::int32_t>(seconds - dayShift * 86400)};
-    CivilTime civil = CivilTimeOf(local);
-    if (leapSecond) civil.second += 1;  // the second after hh:mm:59 is hh:mm:60
-    return civil;
-}
-
 }  // namespace dunmoral

@@ -62,10 +62,6 @@ struct ZoneOffset {
 // Returns: false if the C library cannot convert the instant (for readings
 //          of years -3000..5000, only where there is no database).
 bool OffsetAt(const Zone& zone, const ClockReading& utc, ZoneOffset& out);
-
-// LocalCivilTime: the date and time of utc + offsetSeconds, in the calendar
-// in force on the local day (CivilTimeOf). A leap second keeps its second
-// 60 in local time: 23:59:60 UTC at +01:00 is 00:59:60.
-CivilTime LocalCivilTime(const ClockReading& utc, std::int32_t offsetSeconds);
+// The date and time at that offset: CivilTimeAtOffset (time_scales.h).
 
 }  // namespace dunmoral

@@ -280,5 +280,63 @@ TEST(CivilTime, OffsetKeepsTheLeapSecondAsSecond60) {
     }
 }
 
+TEST(CivilTime, ReadingAtOffsetMovesTheReadingByTheOffset) {
+    struct Case {
+        ClockReading utc;
+        std::int32_t offsetSeconds;
+        ClockReading local;
+    };
+    const Case cases[] = {
+        {{2451545, 43200}, 0, {2451545, 43200}},
+        {{2451545, 3600}, -17762, {2451544, 72238}},  // back over midnight
+        {{2451545, 80000}, 50400, {2451546, 44000}},  // on over midnight
+        {{2451545, 0}, -1, {2451544, 86399}},
+        {{2451545, 86399}, 1, {2451546, 0}},
+        {{2451545, 86400}, 3600, {2451546, 3599}},  // a leap second: as 23:59:59
+        {{2451545, 86400}, -3600, {2451545, 82799}},
+    };
+    for (const Case& c : cases) {
+        const ClockReading local = ReadingAtOffset(c.utc, c.offsetSeconds);
+        EXPECT_EQ(local.dayNumber, c.local.dayNumber) << c.offsetSeconds;
+        EXPECT_EQ(local.secondOfDay, c.local.secondOfDay) << c.offsetSeconds;
+    }
+}
+
+TEST(CivilTime, OffsetCrossesTheChangeOfCalendar) {
+    // 23:30 UTC on 2 September 1752 is 00:30 on 14 September an hour east.
+    const CivilTime civil = CivilTimeAtOffset({kFirstGregorianDayNumber - 1, 84600}, 3600);
+    EXPECT_EQ(civil.calendar, Calendar::Gregorian);
+    EXPECT_EQ(civil.date.year, 1752);
+    EXPECT_EQ(civil.date.month, 9);
+    EXPECT_EQ(civil.date.day, 14);
+    EXPECT_EQ(civil.minute, 30);
+}
+
+TEST(CivilTime, PosixSecondsBothWays) {
+    struct Case {
+        std::int64_t posixSeconds;
+        ClockReading utc;
+    };
+    const Case cases[] = {
+        {0, {2440588, 0}},
+        {-1, {2440587, 86399}},
+        {86399, {2440588, 86399}},
+        {1483228800, {k2017Jan01, 0}},
+        {-86400 * std::int64_t{1000000} - 30, {2440588 - 1000001, 86370}},
+    };
+    for (const Case& c : cases) {
+        const ClockReading utc = ReadingOfPosixSeconds(c.posixSeconds);
+        EXPECT_EQ(utc.dayNumber, c.utc.dayNumber) << c.posixSeconds;
+        EXPECT_EQ(utc.secondOfDay, c.utc.secondOfDay) << c.posixSeconds;
+        EXPECT_EQ(PosixSecondsOf(c.utc), c.posixSeconds);
+    }
+    // The leap second that ended 2016 counts as the first second of 2017.
+    EXPECT_EQ(PosixSecondsOf({k2016Dec31, 86400}), 1483228800);
+    // Any time_t has a reading: -2^63 s is 30592 s into its day.
+    const ClockReading earliest = ReadingOfPosixSeconds(INT64_MIN);
+    EXPECT_EQ(earliest.dayNumber, 2440588 - 106751991167301);
+    EXPECT_EQ(earliest.secondOfDay, 30592);
+}
+
 }  // namespace
 }  // namespace dunmoral
