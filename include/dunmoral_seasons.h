@@ -15,8 +15,13 @@
  *   table's expiry and is taken as UT1 outside it. A leap second shows as
  *   second 60. UT1 and UTC are given for the true model's years.
  *
- * Every function is thread-safe, keeps no state between calls, and takes any
- * argument without undefined behaviour: bad ones give an error status.
+ * Every function is thread-safe and takes any argument without undefined
+ * behaviour: bad ones give an error status. Nothing changes between calls
+ * but one thing done once: the first UTC call reads the system's
+ * leap-second list (tzdata's leap-seconds.list), which serves when it runs
+ * later than the copy built in; so UTC after the built-in copy's expiry
+ * (2027-06-28) can differ by host. A malformed list is reported once on
+ * stderr and the built-in copy used.
  * C89, C99, C11 and C++.
  */
 #ifndef DUNMORAL_SEASONS_H

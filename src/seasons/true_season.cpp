@@ -23,7 +23,7 @@ int KindIndex(SeasonKind kind) {
 // Newton's method from the mean instant. One step on the quick longitude (six
 // terms of each series, precession held at the mean instant, no nutation)
 // comes within about a minute of arc; one step on the full longitude, with
-// its own rate, then lands within 8 ms of the full model's root (the step's
+// its own rate, then lands within 12 ms of the full model's root (the step's
 // second-order term): one full evaluation per event.
 double TheoryTrueSeasonJde(SeasonKind kind, std::int32_t year) {
     const double meanJde = MeanSeasonJde(kind, year);

@@ -3,7 +3,7 @@
 //
 // TAI - UTC in whole seconds from 00:00 UTC of each date, as the IERS
 // publishes it; times are NTP seconds from 1900-01-01 00:00 UTC.
-// File updated 2025-07-07; valid until 2026-06-28 (its expiry).
+// File updated 2026-07-06; valid until 2027-06-28 (its expiry).
 
 #pragma once
 
@@ -16,7 +16,7 @@ struct BuiltInLeapSecond {
     std::int32_t taiMinusUtc;
 };
 
-inline constexpr std::int64_t kBuiltInLeapSecondsExpiry = 3991593600;  // 2026-06-28
+inline constexpr std::int64_t kBuiltInLeapSecondsExpiry = 4023129600;  // 2027-06-28
 
 inline constexpr BuiltInLeapSecond kBuiltInLeapSeconds[] = {
     {2272060800, 10},  // 1972-01-01

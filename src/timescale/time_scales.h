@@ -85,7 +85,12 @@ std::int64_t PosixSecondsOf(const ClockReading& utc);
 //          after them a forecast joining the long-term parabola
 //          -320 + 32.5 ((y - 1825) / 100)^2 s (Stephenson, Morrison and
 //          Hohenkerk 2016) at 2500, and that parabola before -1200 and after
-//          2500. Continuous in value and slope at every join.
+//          2500. Continuous in value and slope where the parabola, the
+//          spline, the observations and the forecast meet, but for 2023.7,
+//          where the forecast takes the last year's mean rate and so joins in
+//          value only; the observations are joined linearly between their
+//          dates, and the published spline's rounding leaves steps of 1 ms
+//          at some of its knots.
 // Domain:  y is clamped to -1000000..1000000 (Delta T at most about 3.3e9 s);
 //          a NaN gives NaN.
 double DeltaTSeconds(double jdeTT);
