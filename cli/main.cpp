@@ -148,12 +148,22 @@ int Next(const Command& command, OutputBuffer& out) {
     NextSeason next{};
     std::string error;
     if (!PrepareSettings(command, settings, error) ||
-        (!command.after.empty() && !ParseDateTime(command.after, after, error)) ||
+        (command.after && !ParseDateTime(*command.after, after, error)) ||
         !FindNextSeason(settings, after, next, error)) {
         return Usage(error);
     }
     WriteNextSeason(out, settings, next);
     return Finish(out);
+}
+
+// CheckOptionValues: --zone and --after name a zone and an instant, for the
+// actions that use neither: beside --version and --list-zones a bad value is
+// still bad usage, as a bad --model is.
+bool CheckOptionValues(const Command& command, std::string& error) {
+    Zone zone;
+    ClockReading after{};
+    return (!command.zone || ChooseZoneOrSay(*command.zone, zone, error)) &&
+           (!command.after || ParseDateTime(*command.after, after, error));
 }
 
 int ListZones(OutputBuffer& out) {
@@ -206,6 +216,11 @@ int main(int argc, char** argv) {
     const ParseResult parsed = ParseCommandLine(arguments);
     if (!parsed.ok) return Usage(parsed.error);
     static OutputBuffer out{stdout, 0, false, {}};
+    if (std::string error; (parsed.command.action == Command::Action::Version ||
+                            parsed.command.action == Command::Action::ListZones) &&
+                           !CheckOptionValues(parsed.command, error)) {
+        return Usage(error);
+    }
     switch (parsed.command.action) {
         case Command::Action::Help: return Print(HelpText().c_str());
         case Command::Action::Version: return Print("dunmoral " DUNMORAL_VERSION "\n");

@@ -35,6 +35,11 @@ bool IsReportForm(const SeasonSettings& settings);
 // the user if an option does not fit.
 bool PrepareSettings(const Command& command, SeasonSettings& settings, std::string& error);
 
+// ChooseZoneOrSay: ChooseZone (zone/zone.h) for the text of --zone, or
+// "local" or a scale's name; false with a message for the user if the text
+// names no zone the command can use.
+bool ChooseZoneOrSay(const std::string& text, Zone& zone, std::string& error);
+
 // CheckYears: every year of the ranges can be computed, and written, with
 // these settings: within the true model's years for that model and within
 // Delta T's for every scale but TT, and within 1..9999 for ics.
