@@ -220,6 +220,8 @@ std::string ZoneLabel(const SeasonSettings& settings, const SeasonRecord& record
         case ZoneKind::Named:
         case ZoneKind::Local: break;
     }
+    // A TZ rule may give no abbreviation: then the offset alone.
+    if (record.offset.abbreviation.empty()) return FormatUtcOffset(record.offset.seconds);
     return record.offset.abbreviation + " (" + FormatUtcOffset(record.offset.seconds) + ")";
 }
 

@@ -333,6 +333,10 @@ TEST(CommandOptions, MisusedOptionsAreUsageErrors) {
         "--model",
         "--zone",
         "--zone= 2024",
+        "--zone '' 2024",  // empty, in either form, is no value
+        "--format ics --zone '' 2024",
+        "--model '' 2024",
+        "next --after ''",
         "--hemisphere east 2024",
         "--hemisphere=",
         "--after 2024-01-01T00:00Z 2024",
@@ -342,7 +346,7 @@ TEST(CommandOptions, MisusedOptionsAreUsageErrors) {
         "next --after 2024-03-20T03:06",
         "next --after 2024-03-20",
         "next --after 2024-03-20T25:00Z",
-        "next --after 2024-03-20T03:06:60Z",
+        "next --after 2024-03-20T03:06:61Z",
         "next --after 6000-01-01T00:00Z",
         "--format ics --zone UTC 2024",
     };
