@@ -82,7 +82,7 @@ constexpr const char* kHelp =
     "zone; seconds are dropped, not rounded.\n"
     "Dates are in the Julian calendar up to 1752-09-02 and in the Gregorian\n"
     "from 1752-09-14, with historical years (no year zero: the year before 1\n"
-    "is shown as -001); ics dates are always Gregorian, years 1 to 9999.\n"
+    "is shown as -001); ics dates are always Gregorian, years @ICS_YEARS@.\n"
     "Asked for any year outside -1500..5000 with the mean model, beyond which\n"
     "the mean instants may lie over an hour from the true ones, dunmoral says\n"
     "so once on stderr, after the output.\n"
@@ -185,13 +185,15 @@ int Finish(OutputBuffer& out) {
     return 0;
 }
 
-// The help, with the true model's years as the code has them.
+// The help, with the true model's and ics's years as the code has them.
 std::string HelpText() {
     const std::string years =
         std::to_string(kTrueModelFirstYear) + " to " + std::to_string(kTrueModelLastYear);
+    const std::string icsYears = std::to_string(kIcsFirstYear) + " to " + std::to_string(kIcsLastYear);
     std::string help = kHelp;
-    for (std::size_t at; (at = help.find("@TRUE_YEARS@")) != std::string::npos;) {
-        help.replace(at, 12, years);
+    for (const auto& [mark, text] : {std::pair{"@TRUE_YEARS@", &years}, {"@ICS_YEARS@", &icsYears}}) {
+        const std::string_view place = mark;
+        for (std::size_t at; (at = help.find(place)) != std::string::npos;) help.replace(at, place.size(), *text);
     }
     return help;
 }

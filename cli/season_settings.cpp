@@ -136,10 +136,13 @@ bool ChooseZoneOrSay(const std::string& text, Zone& zone, std::string& error) {
 bool CheckYears(const SeasonSettings& settings, const std::vector<YearRange>& ranges,
                 std::string& error) {
     for (const YearRange& range : ranges) {
-        if (settings.format == OutputFormat::Ics && (range.first < 1 || range.last > 9999)) {
-            const std::int32_t year = range.first < 1 ? range.first : range.last;
-            error = "year " + std::to_string(year) +
-                    " cannot be written as ics: iCalendar holds the years 1..9999";
+        if (settings.format == OutputFormat::Ics &&
+            (range.first < kIcsFirstYear || range.last > kIcsLastYear)) {
+            // Said for ics, whose zone the user did not choose.
+            const std::int32_t year = range.first < kIcsFirstYear ? range.first : range.last;
+            error = "year " + std::to_string(year) + " cannot be written as ics: it holds the years " +
+                    std::to_string(kIcsFirstYear) + ".." + std::to_string(kIcsLastYear) +
+                    ", iCalendar's 1..9999 where Delta T, which its UTC times need, is defined";
             return false;
         }
         // The supported years are one interval, so its ends decide.
