@@ -2,6 +2,7 @@
 // What the user asked of the dunmoral command, read from its arguments.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,12 @@ struct Command {
     enum class Action { Report, Help, Version, ListZones, Next } action = Action::Report;
     OutputFormat format = OutputFormat::Text;
     std::vector<YearRange> years;  // in the order given; empty: the current year
-    // The season options (season_options.cpp), as given; empty: the default,
-    // which depends on the action and the format.
-    std::string model;  // "mean" or "true"
-    std::string zone;   // checked when the zone is chosen, not here
+    // The season options (season_options.cpp), as given, never empty; not
+    // given: the default, which depends on the action and the format.
+    std::optional<std::string> model;  // "mean" or "true"
+    std::optional<std::string> zone;   // checked when the zone is chosen, not here
     Hemisphere hemisphere = Hemisphere::North;
-    std::string after;  // next: the DATE-TIME after which to look
+    std::optional<std::string> after;  // next: the DATE-TIME after which to look
 };
 
 struct ParseResult {

@@ -82,7 +82,7 @@ constexpr const char* kHelp =
     "zone; seconds are dropped, not rounded.\n"
     "Dates are in the Julian calendar up to 1752-09-02 and in the Gregorian\n"
     "from 1752-09-14, with historical years (no year zero: the year before 1\n"
-    "is shown as -001); ics dates are always Gregorian, years 1 to 9999.\n"
+    "is shown as -001); ics dates are always Gregorian, years @ICS_YEARS@.\n"
     "Asked for any year outside -1500..5000 with the mean model, beyond which\n"
     "the mean instants may lie over an hour from the true ones, dunmoral says\n"
     "so once on stderr, after the output.\n"
@@ -148,12 +148,22 @@ int Next(const Command& command, OutputBuffer& out) {
     NextSeason next{};
     std::string error;
     if (!PrepareSettings(command, settings, error) ||
-        (!command.after.empty() && !ParseDateTime(command.after, after, error)) ||
+        (command.after && !ParseDateTime(*command.after, after, error)) ||
         !FindNextSeason(settings, after, next, error)) {
         return Usage(error);
     }
     WriteNextSeason(out, settings, next);
     return Finish(out);
+}
+
+// CheckOptionValues: --zone and --after name a zone and an instant, for the
+// actions that use neither: beside --version and --list-zones a bad value is
+// still bad usage, as a bad --model is.
+bool CheckOptionValues(const Command& command, std::string& error) {
+    Zone zone;
+    ClockReading after{};
+    return (!command.zone || ChooseZoneOrSay(*command.zone, zone, error)) &&
+           (!command.after || ParseDateTime(*command.after, after, error));
 }
 
 int ListZones(OutputBuffer& out) {
@@ -175,13 +185,15 @@ int Finish(OutputBuffer& out) {
     return 0;
 }
 
-// The help, with the true model's years as the code has them.
+// The help, with the true model's and ics's years as the code has them.
 std::string HelpText() {
     const std::string years =
         std::to_string(kTrueModelFirstYear) + " to " + std::to_string(kTrueModelLastYear);
+    const std::string icsYears = std::to_string(kIcsFirstYear) + " to " + std::to_string(kIcsLastYear);
     std::string help = kHelp;
-    for (std::size_t at; (at = help.find("@TRUE_YEARS@")) != std::string::npos;) {
-        help.replace(at, 12, years);
+    for (const auto& [mark, text] : {std::pair{"@TRUE_YEARS@", &years}, {"@ICS_YEARS@", &icsYears}}) {
+        const std::string_view place = mark;
+        for (std::size_t at; (at = help.find(place)) != std::string::npos;) help.replace(at, place.size(), *text);
     }
     return help;
 }
@@ -206,6 +218,11 @@ int main(int argc, char** argv) {
     const ParseResult parsed = ParseCommandLine(arguments);
     if (!parsed.ok) return Usage(parsed.error);
     static OutputBuffer out{stdout, 0, false, {}};
+    if (std::string error; (parsed.command.action == Command::Action::Version ||
+                            parsed.command.action == Command::Action::ListZones) &&
+                           !CheckOptionValues(parsed.command, error)) {
+        return Usage(error);
+    }
     switch (parsed.command.action) {
         case Command::Action::Help: return Print(HelpText().c_str());
         case Command::Action::Version: return Print("dunmoral " DUNMORAL_VERSION "\n");

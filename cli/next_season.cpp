@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <optional>
+#include <vector>
 
 #include "astro/proleptic_gregorian.h"
 #include "line_ends.h"
@@ -28,6 +29,18 @@ bool IsLater(const ClockReading& a, const ClockReading& b) {
     return a.dayNumber != b.dayNumber ? a.dayNumber > b.dayNumber : a.secondOfDay > b.secondOfDay;
 }
 
+// Whether UTC day dayNumber ends in a leap second, 23:59:60, by the table
+// UTC follows: the next day's entry adds a second.
+bool EndsInLeapSecond(std::int64_t dayNumber) {
+    const std::vector<LeapSecondEntry>& entries = ActiveLeapSecondTable().entries;
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        if (entries[i].dayNumber == dayNumber + 1) {
+            return entries[i].taiMinusUtc > entries[i - 1].taiMinusUtc;
+        }
+    }
+    return false;
+}
+
 std::string Count(std::int64_t value, const char* unit) {
     return std::to_string(value) + " " + unit + (value == 1 ? "" : "s");
 }
@@ -48,7 +61,7 @@ bool ParseDateTime(std::string_view text, ClockReading& utc, std::string& error)
     int second = 0;
     if (at < text.size() && text[at] == ':') {
         second = Digits(text, at + 1, 2);
-        if (second < 0 || second > 59) return false;
+        if (second < 0 || second > 60) return false;
         at += 3;
         if (at < text.size() && (text[at] == '.' || text[at] == ',')) {
             const std::size_t start = ++at;
@@ -65,7 +78,18 @@ bool ParseDateTime(std::string_view text, ClockReading& utc, std::string& error)
     const GregorianDate date{year, month, day};
     const std::int64_t dayNumber = GregorianDayNumber(date);
     if (GregorianDateOfDay(dayNumber).day != day) return false;  // past the month's end
-    utc = ReadingAtOffset({dayNumber, hour * 3600 + minute * 60 + second}, -offset);
+    if (second < 60) {
+        utc = ReadingAtOffset({dayNumber, hour * 3600 + minute * 60 + second}, -offset);
+    } else {
+        // Second 60, as ISO 8601 and RFC 3339 allow: where UTC has a leap
+        // second then, it is that second (23:59:60 UTC, secondOfDay 86400);
+        // elsewhere the second after :59, the next minute's :00, so that a
+        // reading such as a clock's or a log's still means an instant.
+        const ClockReading last = ReadingAtOffset({dayNumber, hour * 3600 + minute * 60 + 59}, -offset);
+        utc = last.secondOfDay == 86399 && EndsInLeapSecond(last.dayNumber)
+                  ? ClockReading{last.dayNumber, 86400}
+                  : ReadingAtOffset(last, 1);
+    }
     error.clear();
     return true;
 }

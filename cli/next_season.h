@@ -13,7 +13,9 @@ namespace dunmoral::cli {
 
 // ParseDateTime: an ISO 8601 date and time with its offset from UTC,
 // "YYYY-MM-DDTHH:MM[:SS[.fraction]]" then "Z" or "±HH:MM", in the proleptic
-// Gregorian calendar as ISO 8601 has it; the fraction is dropped.
+// Gregorian calendar as ISO 8601 has it; the fraction is dropped. Second 60
+// is the leap second where UTC has one then (secondOfDay 86400), and
+// elsewhere the next minute's second 0.
 // Returns: false with a message if the text is not one; else the UTC
 //          reading (day number, second of the day).
 bool ParseDateTime(std::string_view text, ClockReading& utc, std::string& error);

@@ -8,7 +8,8 @@ namespace dunmoral::cli {
 namespace {
 
 // The value of "--name VALUE" or "--name=VALUE" at arguments[i]; false if
-// arguments[i] is neither.
+// arguments[i] is neither. An empty value is an error in either form: it
+// would otherwise pass for the option not given.
 bool OptionValue(const std::vector<std::string>& arguments, std::size_t& i, const std::string& name,
                  std::string& value, std::string& error) {
     const std::string& argument = arguments[i];
@@ -23,6 +24,7 @@ bool OptionValue(const std::vector<std::string>& arguments, std::size_t& i, cons
         return true;
     }
     value = arguments[++i];
+    if (value.empty()) error = "option '" + name + "' needs a value";
     return true;
 }
 

@@ -14,30 +14,48 @@ namespace {
 
 constexpr const char* kListZones = "'dunmoral --list-zones' lists the zone names";
 
+// The zone name TZ gives, as the messages about "local" show it.
+std::string TzText() {
+    const char* const tz = std::getenv("TZ");
+    return "TZ=" + QuoteForTerminal(tz != nullptr ? tz : "");
+}
+
+std::string DidYouMean(const std::string& suggestion) {
+    return suggestion.empty() ? "" : " (did you mean " + QuoteForTerminal(suggestion) + "?)";
+}
+
 std::string ZoneError(ZoneChoice choice, const std::string& text, const std::string& suggestion) {
+    // For "local", the name at fault is TZ's.
+    const std::string named = text == "local" ? TzText() : QuoteForTerminal(text);
     switch (choice) {
         case ZoneChoice::UnknownName:
-            return "unknown time zone " + QuoteForTerminal(text) +
-                   (suggestion.empty() ? "" : " (did you mean " + QuoteForTerminal(suggestion) + "?)") +
-                   "; " +
-                   kListZones;
+            return "unknown time zone " + named + DidYouMean(suggestion) + "; " + kListZones;
+        case ZoneChoice::MissingZoneFile:
+            return "the zone file of " + named + " is missing from " + ZoneInfoDirectory() +
+                   ", or is no zone file; " + kListZones;
+        case ZoneChoice::NotAName:
+            return named + " is not a time zone name such as Europe/Berlin; " + kListZones;
         case ZoneChoice::PathLike:
-            return QuoteForTerminal(text) + " is a path, not a time zone name such as Europe/Berlin; " +
+            return named + " is a path, not a time zone name such as Europe/Berlin; " + kListZones;
+        case ZoneChoice::UnknownLocal:
+            return "the local zone cannot be used: " + named + " names no time zone" +
+                   DidYouMean(suggestion) +
+                   "; set TZ to a zone name such as Europe/Berlin, or unset it for /etc/localtime; " +
                    kListZones;
         case ZoneChoice::MalformedOffset:
-            return QuoteForTerminal(text) + " is not an offset from UTC: write +HH:MM or -HH:MM, such as "
+            return named + " is not an offset from UTC: write +HH:MM or -HH:MM, such as "
                    "+05:30; " + kListZones;
         case ZoneChoice::OffsetOutOfRange:
-            return "the offset " + QuoteForTerminal(text) + " is out of range: offsets lie within " +
+            return "the offset " + named + " is out of range: offsets lie within " +
                    FormatUtcOffset(-kMaxUtcOffsetSeconds) + ".." +
                    FormatUtcOffset(kMaxUtcOffsetSeconds) + "; " + kListZones;
         case ZoneChoice::NoDatabase:
             if (!kHasZoneDatabase) {
-                return "this build has no time zone database, so '" + text +
-                       "' cannot be used: give an offset such as +01:00, or TT, UT1 or UTC";
+                return "this build has no time zone database, so " + QuoteForTerminal(text) +
+                       " cannot be used: give an offset such as +01:00, or TT, UT1 or UTC";
             }
             return "the time zone database cannot be read (" + ZoneInfoDirectory() + "/tzdata.zi" +
-                   "), so '" + text + "' cannot be used: give an offset such as +01:00";
+                   "), so " + named + " cannot be used: give an offset such as +01:00";
         case ZoneChoice::Ok: break;
     }
     return {};
@@ -84,38 +102,47 @@ bool PrepareSettings(const Command& command, SeasonSettings& settings, std::stri
     settings.format = command.format;
     settings.hemisphere = command.hemisphere;
     const bool trueByDefault = next || command.format == OutputFormat::Ics;
-    settings.model = command.model.empty() ? (trueByDefault ? SeasonModel::True : SeasonModel::Mean)
-                     : command.model == "true" ? SeasonModel::True
-                                               : SeasonModel::Mean;
-    if (!command.after.empty() && !next) {
+    settings.model = !command.model ? (trueByDefault ? SeasonModel::True : SeasonModel::Mean)
+                     : *command.model == "true" ? SeasonModel::True
+                                                : SeasonModel::Mean;
+    if (command.after && !next) {
         error = "option '--after' belongs to 'dunmoral next'";
         return false;
     }
-    if (command.format == OutputFormat::Ics && !command.zone.empty()) {
+    if (command.format == OutputFormat::Ics && command.zone) {
         // The file holds UTC instants; each calendar program shows them in
         // its own zone, so a zone here would change nothing.
         error = "option '--zone' does not apply to --format ics, whose times are UTC";
         return false;
     }
-    settings.zoneText = command.format == OutputFormat::Ics ? "UTC" : command.zone;
-    if (settings.zoneText.empty()) settings.zoneText = !next ? "TT" : kHasZoneDatabase ? "local" : "UTC";
-    std::string suggestion;
-    const ZoneChoice choice = ChooseZone(settings.zoneText, settings.zone, suggestion);
-    if (choice != ZoneChoice::Ok) {
-        error = ZoneError(choice, settings.zoneText, suggestion);
-        return false;
-    }
+    settings.zoneText = command.format == OutputFormat::Ics ? "UTC"
+                        : command.zone                      ? *command.zone
+                        : !next                             ? "TT"
+                        : kHasZoneDatabase                  ? "local"
+                                                            : "UTC";
+    if (!ChooseZoneOrSay(settings.zoneText, settings.zone, error)) return false;
     settings.stampSeconds = StampSeconds();
     return true;
+}
+
+bool ChooseZoneOrSay(const std::string& text, Zone& zone, std::string& error) {
+    std::string suggestion;
+    const ZoneChoice choice = ChooseZone(text, zone, suggestion);
+    if (choice == ZoneChoice::Ok) return true;
+    error = ZoneError(choice, text, suggestion);
+    return false;
 }
 
 bool CheckYears(const SeasonSettings& settings, const std::vector<YearRange>& ranges,
                 std::string& error) {
     for (const YearRange& range : ranges) {
-        if (settings.format == OutputFormat::Ics && (range.first < 1 || range.last > 9999)) {
-            const std::int32_t year = range.first < 1 ? range.first : range.last;
-            error = "year " + std::to_string(year) +
-                    " cannot be written as ics: iCalendar holds the years 1..9999";
+        if (settings.format == OutputFormat::Ics &&
+            (range.first < kIcsFirstYear || range.last > kIcsLastYear)) {
+            // Said for ics, whose zone the user did not choose.
+            const std::int32_t year = range.first < kIcsFirstYear ? range.first : range.last;
+            error = "year " + std::to_string(year) + " cannot be written as ics: it holds the years " +
+                    std::to_string(kIcsFirstYear) + ".." + std::to_string(kIcsLastYear) +
+                    ", iCalendar's 1..9999 where Delta T, which its UTC times need, is defined";
             return false;
         }
         // The supported years are one interval, so its ends decide.
@@ -196,6 +223,8 @@ std::string ZoneLabel(const SeasonSettings& settings, const SeasonRecord& record
         case ZoneKind::Named:
         case ZoneKind::Local: break;
     }
+    // A TZ rule may give no abbreviation: then the offset alone.
+    if (record.offset.abbreviation.empty()) return FormatUtcOffset(record.offset.seconds);
     return record.offset.abbreviation + " (" + FormatUtcOffset(record.offset.seconds) + ")";
 }
 

@@ -2,6 +2,7 @@
 // What a run of the command computes with, resolved from its options, and
 // one season start as the formats write it.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,9 +10,15 @@
 
 #include "command_line.h"
 #include "seasons/season_instant.h"
+#include "seasons/true_season.h"
 #include "zone/zone.h"
 
 namespace dunmoral::cli {
+
+// The years an ics file holds: iCalendar's 1..9999 where Delta T, which its
+// UTC times need, is defined (the true model's years).
+inline constexpr std::int32_t kIcsFirstYear = std::max<std::int32_t>(1, kTrueModelFirstYear);
+inline constexpr std::int32_t kIcsLastYear = std::min<std::int32_t>(9999, kTrueModelLastYear);
 
 struct SeasonSettings {
     OutputFormat format = OutputFormat::Text;
@@ -35,9 +42,15 @@ bool IsReportForm(const SeasonSettings& settings);
 // the user if an option does not fit.
 bool PrepareSettings(const Command& command, SeasonSettings& settings, std::string& error);
 
+// ChooseZoneOrSay: ChooseZone (zone/zone.h) for the text of --zone, or
+// "local" or a scale's name; false with a message for the user if the text
+// names no zone the command can use.
+bool ChooseZoneOrSay(const std::string& text, Zone& zone, std::string& error);
+
 // CheckYears: every year of the ranges can be computed, and written, with
 // these settings: within the true model's years for that model and within
-// Delta T's for every scale but TT, and within 1..9999 for ics.
+// Delta T's for every scale but TT, and within kIcsFirstYear..kIcsLastYear
+// for ics.
 bool CheckYears(const SeasonSettings& settings, const std::vector<YearRange>& ranges,
                 std::string& error);
 

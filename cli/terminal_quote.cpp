@@ -1,6 +1,7 @@
 #include "terminal_quote.h"
 
 #include <cstddef>
+#include <string>
 
 namespace dunmoral::cli {
 namespace {
@@ -32,6 +33,27 @@ std::size_t MultiByteSequenceLength(std::string_view text, std::size_t at) {
     return length;
 }
 
+// The code point of a well-formed sequence of two or three bytes.
+unsigned CodePoint(std::string_view text, std::size_t at, std::size_t length) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(text[at + i])); };
+    if (length == 2) return (byte(0) & 0x1Fu) << 6 | (byte(1) & 0x3Fu);
+    return (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
+}
+
+// The controls of bidirectional text (Unicode's UAX #9): marks, embeddings,
+// overrides and isolates, which reorder what a terminal shows around them.
+bool IsBidiControl(unsigned codePoint) {
+    return codePoint == 0x061C || codePoint == 0x200E || codePoint == 0x200F ||
+           (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
+void AppendCodePointEscape(std::string& out, unsigned codePoint) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    out += "\\u{";
+    for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[codePoint >> shift & 0x0Fu];
+    out += "}";
+}
+
 void AppendHexEscape(std::string& out, unsigned char byte) {
     constexpr char kDigits[] = "0123456789ABCDEF";
     out += "\\x";
@@ -42,11 +64,22 @@ void AppendHexEscape(std::string& out, unsigned char byte) {
 }  // namespace
 
 std::string QuoteForTerminal(std::string_view text) {
+    // A longer argument is shown by its start, cut where a character ends.
+    constexpr std::size_t kMaxShownBytes = 200;
+    const std::size_t shown = text.size() > kMaxShownBytes ? kMaxShownBytes : text.size();
     std::string out = "'";
-    for (std::size_t at = 0; at < text.size();) {
+    for (std::size_t at = 0; at < shown;) {
         const auto byte = static_cast<unsigned char>(text[at]);
         if (byte >= 0x80) {
             const std::size_t length = MultiByteSequenceLength(text, at);
+            if (at + length > shown) break;
+            if (length == 2 || length == 3) {
+                if (const unsigned codePoint = CodePoint(text, at, length); IsBidiControl(codePoint)) {
+                    AppendCodePointEscape(out, codePoint);
+                    at += length;
+                    continue;
+                }
+            }
             // U+0080..U+009F, C2 80..C2 9F: the C1 controls, CSI among them.
             const bool c1 = length == 2 && byte == 0xC2 &&
                             static_cast<unsigned char>(text[at + 1]) <= 0x9F;
@@ -72,6 +105,7 @@ std::string QuoteForTerminal(std::string_view text) {
         ++at;
     }
     out += "'";
+    if (shown < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
     return out;
 }
 

@@ -33,7 +33,9 @@ TEST(CommandEdges, ShowsTheHelpWhateverElseIsGiven) {
         EXPECT_EQ(run.err, "") << arguments;
     }
     // After "--" it is an argument like any other; --version has no such rule.
-    for (const char* arguments : {"-- --help", "--version --bogus"}) {
+    for (const char* arguments : {"-- --help", "--version --bogus", "--version --model bogus",
+                                  "--version --zone bogus", "--list-zones --zone bogus",
+                                  "--version --after 2024"}) {
         const CommandRun run = Dunmoral(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;

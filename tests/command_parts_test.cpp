@@ -4,13 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 #include "astro/calendar_instant.h"
 #include "astro/proleptic_gregorian.h"
 #include "ics_format.h"
 #include "next_season.h"
+#include "season_settings.h"
 #include "timescale/time_scales.h"
 #include "zone/utc_offset.h"
 #include "zone/zone.h"
@@ -104,6 +113,103 @@ TEST(ZoneNames, PathsAreNotNames) {
     }
 }
 
+#if !defined(_WIN32)
+// A zoneinfo folder of its own under TZDIR: four listed names, one with a
+// zone file, one whose file is missing, one a folder and one a file of
+// something else. TZ and TZDIR are put back afterwards.
+class ZoneFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"TZ", "TZDIR"}) {
+            const char* value = std::getenv(name);
+            saved.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+        }
+        dir = testing::TempDir() + "dunmoral-zones-XXXXXX";
+        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        Write("tzdata.zi", "Z Europe/Berlin 1 - CET\nZ Europe/Paris 1 - CET\n"
+                           "Z Asia/Kathmandu 5:45 - +0545\nZ Etc/UTC 0 - UTC\n");
+        std::filesystem::create_directories(dir + "/Asia/Kathmandu");
+        Write("Europe/Berlin", "TZif2");
+        Write("Europe/Paris", "not a zone file");
+        setenv("TZDIR", dir.c_str(), 1);
+    }
+    void TearDown() override {
+        const char* names[] = {"TZ", "TZDIR"};
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            if (saved[i]) setenv(names[i], saved[i]->c_str(), 1);
+            else unsetenv(names[i]);
+        }
+        tzset();
+        std::filesystem::remove_all(dir);
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(dir + "/" + name).parent_path());
+        std::ofstream(dir + "/" + name, std::ios::binary) << text;
+    }
+    std::string dir;
+    std::vector<std::optional<std::string>> saved;
+};
+
+TEST_F(ZoneFiles, NamesNeedTheirZoneFilesAndTzNeedsAZone) {
+    if (!kHasZoneDatabase) GTEST_SKIP();
+    struct Case {
+        std::string text;
+        std::optional<std::string> tz;  // none: unset
+        ZoneChoice choice;
+        std::string suggestion;
+    } cases[] = {
+        {"Europe/Berlin", std::nullopt, ZoneChoice::Ok, ""},
+        {"Asia/Kathmandu", std::nullopt, ZoneChoice::MissingZoneFile, ""},  // a folder
+        {"Etc/UTC", std::nullopt, ZoneChoice::MissingZoneFile, ""},         // not there
+        {"Europe/Paris", std::nullopt, ZoneChoice::MissingZoneFile, ""},    // no TZif
+        {"europe/berlin", std::nullopt, ZoneChoice::UnknownName, "Europe/Berlin"},
+        {"Europe/Nowhere", std::nullopt, ZoneChoice::UnknownName, ""},
+        {"Europe/Ber\nlin", std::nullopt, ZoneChoice::NotAName, ""},
+        {"/etc/localtime", std::nullopt, ZoneChoice::PathLike, ""},
+        {"local", std::nullopt, ZoneChoice::Ok, ""},  // /etc/localtime
+        {"local", "", ZoneChoice::Ok, ""},            // UTC
+        {"local", "EST5EDT", ZoneChoice::Ok, ""},
+        {"local", "<+0330>-3:30", ZoneChoice::Ok, ""},
+        {"local", "CET-1CEST,M3.5.0,M10.5.0/3", ZoneChoice::Ok, ""},
+        {"local", "Europe/Berlin", ZoneChoice::Ok, ""},
+        {"local", ":Europe/Berlin", ZoneChoice::Ok, ""},
+        {"local", dir + "/Europe/Berlin", ZoneChoice::Ok, ""},
+        {"local", "garbage", ZoneChoice::UnknownLocal, ""},
+        {"local", "Europe/Nowhere", ZoneChoice::UnknownLocal, ""},
+        {"local", "europe/berlin", ZoneChoice::UnknownLocal, "Europe/Berlin"},
+        {"local", "../Europe/Berlin", ZoneChoice::UnknownLocal, ""},
+        {"local", dir + "/Europe/Paris", ZoneChoice::UnknownLocal, ""},
+        {"local", dir + "/Asia/Kathmandu", ZoneChoice::UnknownLocal, ""},
+        {"local", "Etc/UTC", ZoneChoice::MissingZoneFile, ""},
+    };
+    for (const Case& c : cases) {
+        if (c.tz) setenv("TZ", c.tz->c_str(), 1);
+        else unsetenv("TZ");
+        Zone zone;
+        std::string suggestion;
+        const std::string where = c.text + " TZ=" + c.tz.value_or("(unset)");
+        EXPECT_EQ(ChooseZone(c.text, zone, suggestion), c.choice) << where;
+        EXPECT_EQ(suggestion, c.suggestion) << where;
+    }
+    // A database that cannot be read says so, for TZ's names too.
+    setenv("TZDIR", (dir + "/nowhere").c_str(), 1);
+    setenv("TZ", "Europe/Berlin", 1);
+    Zone zone;
+    std::string suggestion;
+    EXPECT_EQ(ChooseZone("local", zone, suggestion), ZoneChoice::NoDatabase);
+}
+#endif
+
+TEST(ZoneLabels, AnEmptyAbbreviationLeavesTheOffsetAlone) {
+    cli::SeasonSettings settings;
+    settings.zone.kind = ZoneKind::Local;
+    cli::SeasonRecord record;
+    record.offset = {3600, "CET"};
+    EXPECT_EQ(cli::ZoneLabel(settings, record), "CET (+01:00)");
+    record.offset = {-16200, ""};
+    EXPECT_EQ(cli::ZoneLabel(settings, record), "-04:30");
+}
+
 TEST(LocalReadings, ShiftTheDayAndKeepALeapSecond) {
     const std::int64_t day = 2457754;  // 2016-12-31, which ended in a leap second
     struct Case {
@@ -124,8 +230,10 @@ TEST(LocalReadings, ShiftTheDayAndKeepALeapSecond) {
         EXPECT_EQ(civil.date.year, c.date.year) << c.offset;
         EXPECT_EQ(civil.date.month, c.date.month) << c.offset;
         EXPECT_EQ(civil.date.day, c.date.day) << c.offset;
-        EXPECT_EQ(civil.hour * 3600 + civil.minute * 60 + civil.second,
-                  c.hour * 3600 + c.minute * 60 + c.second) << c.offset;
+        // Field by field: 00:59:60 and 01:00:00 have the same sum.
+        EXPECT_EQ(civil.hour, c.hour) << c.offset;
+        EXPECT_EQ(civil.minute, c.minute) << c.offset;
+        EXPECT_EQ(civil.second, c.second) << c.offset;
     }
 }
 
@@ -142,6 +250,11 @@ TEST(DateTimes, Iso8601WithAnOffset) {
         {"2024-03-20T00:30:00+01:00", true, 2460389, 84600},
         {"2024-03-19T23:30:00-01:00", true, 2460390, 1800},
         {"0000-01-01T00:00Z", true, 1721060, 0},
+        {"2016-12-31T23:59:60Z", true, 2457754, 86400},       // a leap second
+        {"2017-01-01T00:59:60+01:00", true, 2457754, 86400},  // the same, in CET
+        {"2024-03-20T03:06:60Z", true, 2460390, 11220},       // none: 03:07:00
+        {"2024-06-30T23:59:60Z", true, 2460493, 0},           // none: the next day
+        {"2024-03-20T03:06:61Z", false, 0, 0},
         {"2024-02-30T00:00Z", false, 0, 0},
         {"2024-13-01T00:00Z", false, 0, 0},
         {"2024-03-20 03:06Z", false, 0, 0},

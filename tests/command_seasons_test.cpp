@@ -301,6 +301,9 @@ TEST(CommandFields, YearsOutsideTheModelOrDeltaTAreUsageErrors) {
     const std::string last = std::to_string(kTrueModelLastYear);
     const std::string before = std::to_string(kTrueModelFirstYear - 1);
     const std::string after = std::to_string(kTrueModelLastYear + 1);
+    // iCalendar's years where Delta T is defined, as --help states them.
+    const std::string kIcsRange = std::to_string(std::max(1, kTrueModelFirstYear)) + ".." +
+                                  std::to_string(std::min(9999, kTrueModelLastYear));
     struct Case {
         std::string arguments;
         int status;
@@ -316,7 +319,9 @@ TEST(CommandFields, YearsOutsideTheModelOrDeltaTAreUsageErrors) {
         {"--format ics 0", 2, "1..9999"},
         {"--format ics -5..2000", 2, "1..9999"},
         {"--format ics 10000", 2, "1..9999"},
-        {"--format ics " + after, 2, kTrueRange},
+        {"--format ics " + after, 2, "cannot be written as ics: it holds the years " + kIcsRange},
+        // Said for ics, not for a zone the user did not give.
+        {"--format ics --model mean 6000", 2, "cannot be written as ics: it holds the years " + kIcsRange},
     };
     for (const Case& c : cases) {
         const CommandRun run = Dunmoral(c.arguments);
@@ -333,6 +338,10 @@ TEST(CommandOptions, MisusedOptionsAreUsageErrors) {
         "--model",
         "--zone",
         "--zone= 2024",
+        "--zone '' 2024",  // empty, in either form, is no value
+        "--format ics --zone '' 2024",
+        "--model '' 2024",
+        "next --after ''",
         "--hemisphere east 2024",
         "--hemisphere=",
         "--after 2024-01-01T00:00Z 2024",
@@ -342,7 +351,7 @@ TEST(CommandOptions, MisusedOptionsAreUsageErrors) {
         "next --after 2024-03-20T03:06",
         "next --after 2024-03-20",
         "next --after 2024-03-20T25:00Z",
-        "next --after 2024-03-20T03:06:60Z",
+        "next --after 2024-03-20T03:06:61Z",
         "next --after 6000-01-01T00:00Z",
         "--format ics --zone UTC 2024",
     };

@@ -15,6 +15,7 @@
 
 #include "command_run.h"
 #include "expected_reports.h"
+#include "seasons/true_season.h"
 
 namespace {
 
@@ -91,6 +92,12 @@ TEST(Command, HelpAndVersion) {
                                "dunmoral next", "ics"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
+    // The years are the code's: ics's are iCalendar's where Delta T is defined.
+    EXPECT_EQ(help.out.find('@'), std::string::npos);
+    const std::string icsYears =
+        "Gregorian, years " + std::to_string(std::max(1, dunmoral::kTrueModelFirstYear)) + " to " +
+        std::to_string(std::min(9999, dunmoral::kTrueModelLastYear)) + ".";
+    EXPECT_NE(help.out.find(icsYears), std::string::npos) << icsYears;
     const CommandRun version = Dunmoral("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "dunmoral " DUNMORAL_VERSION "\n");

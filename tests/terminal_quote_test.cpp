@@ -32,6 +32,14 @@ TEST(QuoteForTerminal, EscapesEveryControlAndStrayByte) {
         {"\xed\xa0\x80", "'\\xED\\xA0\\x80'"},           // a UTF-16 surrogate
         {"\xf4\x90\x80\x80", "'\\xF4\\x90\\x80\\x80'"},  // past U+10FFFF
         {"\x80", "'\\x80'"},                             // a lone continuation
+        {"a\xe2\x80\xae" "b", "'a\\u{202E}b'"},            // RIGHT-TO-LEFT OVERRIDE
+        {"\xe2\x81\xa6\xe2\x81\xa9", "'\\u{2066}\\u{2069}'"},  // an isolate, its end
+        {"\xe2\x80\x8e\xe2\x80\x8f\xd8\x9c", "'\\u{200E}\\u{200F}\\u{061C}'"},  // the marks
+        {"\xe2\x80\xaa\xe2\x80\xad", "'\\u{202A}\\u{202D}'"},
+        {"\xe2\x81\xa5\xe2\x80\xaf", "'\xe2\x81\xa5\xe2\x80\xaf'"},  // beside them: not controls
+        {std::string(200, 'x'), "'" + std::string(200, 'x') + "'"},
+        {std::string(201, 'x'), "'" + std::string(200, 'x') + "'... (201 bytes)"},
+        {std::string(199, 'x') + "\xc3\xa9", "'" + std::string(199, 'x') + "'... (201 bytes)"},  // whole characters
     };
     for (const Case& c : cases) EXPECT_EQ(QuoteForTerminal(c.text), c.shown) << c.shown;
 }

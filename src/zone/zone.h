@@ -31,8 +31,11 @@ struct Zone {
 
 enum class ZoneChoice {
     Ok,
-    UnknownName,       // not in the database's list, or its file is missing
+    UnknownName,       // not in the database's list
+    MissingZoneFile,   // listed, but its file is missing, unreadable or no zone file
+    NotAName,          // holds a character no name holds, a control character among them
     PathLike,          // a path, not a name (see IsPathLike)
+    UnknownLocal,      // "local", but TZ names no zone: not listed, or no zone file
     MalformedOffset,   // starts with '+' or '-' but is not ±HH:MM[:SS]
     OffsetOutOfRange,  // beyond kMaxUtcOffsetSeconds
     NoDatabase,        // a name or "local" where there is no tz database
@@ -44,9 +47,12 @@ enum class ZoneChoice {
 //          "±HH:MM:SS", or a name listed in the database's tzdata.zi.
 // Returns: Ok with zone filled in; for a Named zone TZ is set to its file
 //          and tzset() called, for Local the environment's TZ (else
-//          /etc/localtime) is kept. Otherwise the reason; for an unknown
-//          name, suggestion holds a listed name that differs only in case,
-//          if there is one. Sets TZ: call once, before any other thread runs.
+//          /etc/localtime) is kept, once it is known to name a zone: a rule
+//          such as EST5EDT, a zone file's absolute path, or a listed name
+//          (with or without a leading ':') whose file is there. Otherwise
+//          the reason; for an unknown name (of --zone or of TZ), suggestion
+//          holds a listed name that differs only in case, if there is one.
+//          Sets TZ: call once, before any other thread runs.
 ZoneChoice ChooseZone(std::string_view text, Zone& zone, std::string& suggestion);
 
 // The offset in force at an instant and its abbreviation ("CET", "LMT",
