@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "report/season_report.h"
 #include "seasons/true_season.h"
 #include "timescale/time_scales.h"
 #include "zone/utc_offset.h"
@@ -193,13 +194,10 @@ std::string_view SeasonName(SeasonKind season) {
 }
 
 std::string_view SeasonHeadingName(SeasonKind season) {
-    switch (season) {
-        case SeasonKind::Spring: return "Spring";
-        case SeasonKind::Summer: return "Summer";
-        case SeasonKind::Autumn: return "Autumn";
-        case SeasonKind::Winter: break;
-    }
-    return "Winter";
+    // The report's own heading, without its CR LF.
+    std::string_view heading = SeasonHeading(season);
+    heading.remove_suffix(2);
+    return heading;
 }
 
 std::string_view EventName(SeasonKind event) {
