@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "tzif_builder.h"
+#include "zone/system_zone.h"
+#include "zone/windows_zones_table.h"
 #include "zone/tz_rule.h"
 #include "zone/zone_file.h"
 #include "zone/zone_names.h"
@@ -162,6 +165,36 @@ TEST_F(ZoneFileReads, RefuseWhatDoesNotHoldTogether) {
         EXPECT_NE(cause.find(c.cause), std::string::npos) << c.what << ": " << cause;
     }
 }
+
+TEST(WindowsZones, MapToTheDatabasesNames) {
+    struct Case {
+        const char* windows;
+        const char* iana;
+    } cases[] = {
+        {"W. Europe Standard Time", "Europe/Berlin"},
+        {"Eastern Standard Time", "America/New_York"},
+        {"India Standard Time", "Asia/Calcutta"},  // CLDR's name, a link of the database
+        {"Nepal Standard Time", "Asia/Katmandu"},
+        {"UTC", "Etc/UTC"},
+        {"AUS Central Standard Time", "Australia/Darwin"},  // the first in byte order
+        {"Yukon Standard Time", "America/Whitehorse"},
+        {"w. europe standard time", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WindowsZoneToIana(c.windows), c.iana) << c.windows;
+}
+
+#if !defined(_WIN32)
+// Each name CLDR gives is one the shipped database lists, so that its file
+// is in the ZIP.
+TEST(WindowsZones, NameListedZones) {
+    std::vector<std::string> names;
+    if (!ReadZoneNames("/usr/share/zoneinfo", names)) GTEST_SKIP() << "no /usr/share/zoneinfo";
+    for (const WindowsZoneName& zone : kWindowsZoneNames) {
+        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), zone.iana)) << zone.windows;
+    }
+}
+#endif
 
 #if !defined(_WIN32)
 // Every zone and link of the system's database, read by the reader, against
