@@ -47,7 +47,7 @@ std::string ZoneError(ZoneChoice choice, const std::string& text, const std::str
             return "the local zone cannot be used: " + named + " is no time zone rule: " +
                    suggestion + "; set TZ to a zone name such as Europe/Berlin; " + kListZones;
         case ZoneChoice::BadSystemZone:
-            return "the local zone cannot be used: the system's zone " + QuoteForTerminal(suggestion) +
+            return "the local zone cannot be used: " + suggestion +
                    "; set TZ to a zone name such as Europe/Berlin; " + kListZones;
         case ZoneChoice::MalformedOffset:
             return named + " is not an offset from UTC: write +HH:MM or -HH:MM, such as "

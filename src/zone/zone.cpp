@@ -123,8 +123,10 @@ ZoneChoice LoadSystemZone(std::shared_ptr<const ZoneRules>& rules, std::string& 
     }
     switch (LoadZoneFile(path, rules, cause)) {
         case ZoneFileRead::Ok: return ZoneChoice::Ok;
-        case ZoneFileRead::Missing: note = path + " cannot be read"; break;
-        case ZoneFileRead::NotAZoneFile: note = path + " is no zone file: " + cause; break;
+        case ZoneFileRead::Missing: note = "the system's zone file " + path + " cannot be read"; break;
+        case ZoneFileRead::NotAZoneFile:
+            note = "the system's zone file " + path + " is no zone file: " + cause;
+            break;
     }
     return ZoneChoice::BadSystemZone;
 }
