@@ -74,6 +74,19 @@ foreach(argument_and_shown "２０２４|'２０２４'" "－－version|'－－v
     endif()
 endforeach()
 
+# On a console (Wine makes one of a terminal, here script(1)'s), messages go
+# out in UTF-16 through WriteConsoleW and show as typed; bytes written to it
+# would be read in the console's code page.
+find_program(script_program script)
+if(script_program)
+    list(JOIN dunmoral "' '" quoted)
+    execute_process(COMMAND env TERM=dumb "${script_program}" -qec "'${quoted}' ２０２４" /dev/null
+        OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT out MATCHES "dunmoral: '２０２４' is not a year")
+        message(SEND_ERROR "on a console: ${out}${err}")
+    endif()
+endif()
+
 # TZ for the local zone as on Linux: rules and names, and each rule that
 # glibc would take as UTC without a word is a usage error that says why.
 foreach(tz_and_time "CET-1CEST,M3.5.0,M10.5.0/3|Time: 04:06:24 CET [(][+]01:00[)]"
