@@ -34,8 +34,7 @@ SystemZoneFind FindSystemZone(std::string& path, std::string& cause) {
     // Key names are ASCII ("W. Europe Standard Time"); anything else is no key.
     std::string key;
     for (const WCHAR* c = information.TimeZoneKeyName; *c != 0 && key.size() < 128; ++c) {
-        key += *c > 0x20 && *c < 0x7f ? static_cast<char>(*c) : '?';
-        if (*c == L' ') key.back() = ' ';
+        key += *c >= 0x20 && *c < 0x7f ? static_cast<char>(*c) : '?';
     }
     const std::string name = WindowsZoneToIana(key);
     if (name.empty()) {

@@ -141,7 +141,7 @@ std::int64_t ChangeInstant(const TzChangeDay& day, std::int64_t year, std::int32
         const std::int64_t first = GregorianDayNumber({year, day.month, 1});
         const std::int64_t next = day.month == 12 ? GregorianDayNumber({year + 1, 1, 1})
                                                   : GregorianDayNumber({year, day.month + 1, 1});
-        const std::int64_t firstWeekday = (first + 1) % 7;  // Julian day 0 was a Monday
+        const std::int64_t firstWeekday = ((first + 1) % 7 + 7) % 7;  // Julian day 0 was a Monday
         dayNumber = first + (day.weekday - firstWeekday + 7) % 7 + 7 * (day.week - 1);
         if (dayNumber >= next) dayNumber -= 7;  // week 5: the last in the month
     }

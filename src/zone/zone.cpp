@@ -63,7 +63,6 @@ ZoneChoice LookUpZoneName(std::string_view text, std::shared_ptr<const ZoneRules
     if (HasControlCharacter(text)) return ZoneChoice::NotAName;
     if (IsPathLike(text)) return ZoneChoice::PathLike;
     if (!IsZoneNameText(text)) return ZoneChoice::NotAName;
-    if (!kHasZoneDatabase) return ZoneChoice::NoDatabase;
     const std::string directory = ZoneInfoDirectory();
     std::vector<std::string> names;
     if (!ReadZoneNames(directory, names)) return ZoneChoice::NoDatabase;
@@ -102,6 +101,8 @@ bool LooksLikeTzRule(std::string_view tz) {
     return at < tz.size() && std::isdigit(static_cast<unsigned char>(tz[at])) != 0;
 }
 
+// IsAbsolutePath: whether TZ gives a zone file by its full path: one that
+// starts with '/', or on Windows also with a drive ("C:\\" or "C:/").
 bool IsAbsolutePath(std::string_view name) {
 #if defined(_WIN32)
     if (name.size() > 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':' &&
