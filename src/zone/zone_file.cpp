@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <functional>
 
 #if !defined(_WIN32)
 #include <sys/stat.h>

@@ -3,6 +3,12 @@
 // TZif): the instants its offset changed, the offsets, and the POSIX rule
 // for the years after the last change. Every build reads the same files:
 // Linux the system's, Windows those shipped beside dunmoral.exe.
+// Why a reader of our own: Debian's readers (libdate-tz, libcctz, glibc's)
+// come as Linux binaries only, with no source to build for Windows, and the
+// header-only date/ptz.h reads no zone file, refuses tzdata's own closing
+// rules such as Nuuk's "<-02>2<-01>,M3.5.0/-1,M10.5.0/0" and takes rules
+// glibc rejects. The reader is checked against glibc's for every zone at
+// every change (tests/zone/zone_file_test.cpp).
 
 #include <cstdint>
 #include <optional>
