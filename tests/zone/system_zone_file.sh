@@ -11,7 +11,8 @@ trap 'rm -f "$garbage"' EXIT
 printf 'not a zone file\n' > "$garbage"
 namespace="unshare --mount"
 [ "$(id -u)" = 0 ] || namespace="unshare --user --map-root-user --mount"
-$namespace true 2>/dev/null || { echo "no mount namespace: skipped"; exit 77; }
+$namespace sh -c 'mount --bind "$1" /etc/localtime' sh "$garbage" 2>/dev/null ||
+    { echo "no mount namespace to put a file over /etc/localtime in: skipped"; exit 77; }
 err=$(env -u TZ $namespace sh -c 'mount --bind "$1" /etc/localtime && shift && "$@" --zone local 2024' \
       sh "$garbage" "$@" 2>&1 >/dev/null)
 status=$?
