@@ -23,6 +23,7 @@
 #include "season_formats.h"
 #include "season_settings.h"
 #include "seasons/true_season.h"
+#include "windows_arguments.h"
 #include "zone/zone_names.h"
 
 namespace {
@@ -101,8 +102,7 @@ std::int32_t CurrentYearUtc() {
 }
 
 int Usage(const std::string& message) {
-    std::fprintf(stderr, "dunmoral: %s\nTry 'dunmoral --help' for more information.\n",
-                 message.c_str());
+    WriteText(stderr, "dunmoral: " + message + "\nTry 'dunmoral --help' for more information.\n");
     return kExitUsage;
 }
 
@@ -201,7 +201,7 @@ std::string HelpText() {
 
 int Print(const char* text) {
     const std::string lines = WithPlatformLineEnds(text);
-    if (std::fputs(lines.c_str(), stdout) < 0 || std::fflush(stdout) != 0) return WriteFailed();
+    if (!WriteText(stdout, lines)) return WriteFailed();
     return 0;
 }
 
@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
 #if defined(_WIN32)
     _setmode(_fileno(stdout), _O_BINARY);  // the formats choose their own line ends
 #endif
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = CommandArguments(argc, argv);
     if (AsksForHelp(arguments)) return Print(HelpText().c_str());
     const ParseResult parsed = ParseCommandLine(arguments);
     if (!parsed.ok) return Usage(parsed.error);

@@ -43,6 +43,12 @@ std::string ZoneError(ZoneChoice choice, const std::string& text, const std::str
                    DidYouMean(suggestion) +
                    "; set TZ to a zone name such as Europe/Berlin, or unset it for /etc/localtime; " +
                    kListZones;
+        case ZoneChoice::BadTzRule:
+            return "the local zone cannot be used: " + named + " is no time zone rule: " +
+                   suggestion + "; set TZ to a zone name such as Europe/Berlin; " + kListZones;
+        case ZoneChoice::BadSystemZone:
+            return "the local zone cannot be used: " + suggestion +
+                   "; set TZ to a zone name such as Europe/Berlin; " + kListZones;
         case ZoneChoice::MalformedOffset:
             return named + " is not an offset from UTC: write +HH:MM or -HH:MM, such as "
                    "+05:30; " + kListZones;

@@ -29,6 +29,33 @@ endif()
 
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION .)
 
+# The tz database for dunmoral.exe's zones, in share/zoneinfo beside bin/,
+# where ZoneInfoDirectory() looks: the build machine's compiled zone files
+# (Debian's tzdata) of every zone and link that its tzdata.zi lists, each
+# link as a copy of its zone's file (a ZIP holds no symbolic links), and
+# tzdata.zi itself for the list of names.
+set(DUNMORAL_ZONEINFO_SOURCE "/usr/share/zoneinfo" CACHE PATH "The tz database shipped on Windows")
+if(EXISTS "${DUNMORAL_ZONEINFO_SOURCE}/tzdata.zi")
+    file(STRINGS "${DUNMORAL_ZONEINFO_SOURCE}/tzdata.zi" zone_lines REGEX "^[ZL] ")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${DUNMORAL_ZONEINFO_SOURCE}/tzdata.zi")
+    install(FILES "${DUNMORAL_ZONEINFO_SOURCE}/tzdata.zi" DESTINATION share/zoneinfo)
+    foreach(line IN LISTS zone_lines)
+        string(REGEX REPLACE "[ \t]+" ";" fields "${line}")
+        list(GET fields 0 kind)
+        list(GET fields 1 name)
+        if(kind STREQUAL "L")
+            list(GET fields 2 name)
+        endif()
+        file(REAL_PATH "${DUNMORAL_ZONEINFO_SOURCE}/${name}" zone_file)
+        get_filename_component(folder "${name}" DIRECTORY)
+        get_filename_component(leaf "${name}" NAME)
+        install(FILES "${zone_file}" DESTINATION "share/zoneinfo/${folder}" RENAME "${leaf}")
+    endforeach()
+else()
+    message(WARNING "${DUNMORAL_ZONEINFO_SOURCE}/tzdata.zi not found (Debian's tzdata): "
+                    "dunmoral.exe ships without zones")
+endif()
+
 # cpack -G ZIP: dunmoral-<version>-win64.zip, everything under one folder of
 # that name, laid out as installed (bin/, include/, lib/).
 set(CPACK_GENERATOR ZIP)

@@ -24,6 +24,7 @@
 #include "zone/utc_offset.h"
 #include "zone/zone.h"
 #include "zone/zone_names.h"
+#include "zone/tzif_builder.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ protected:
         Write("tzdata.zi", "Z Europe/Berlin 1 - CET\nZ Europe/Paris 1 - CET\n"
                            "Z Asia/Kathmandu 5:45 - +0545\nZ Etc/UTC 0 - UTC\n");
         std::filesystem::create_directories(dir + "/Asia/Kathmandu");
-        Write("Europe/Berlin", "TZif2");
+        Write("Europe/Berlin", test::BerlinLikeTzif());
         Write("Europe/Paris", "not a zone file");
         setenv("TZDIR", dir.c_str(), 1);
     }
@@ -181,6 +182,11 @@ TEST_F(ZoneFiles, NamesNeedTheirZoneFilesAndTzNeedsAZone) {
         {"local", dir + "/Europe/Paris", ZoneChoice::UnknownLocal, ""},
         {"local", dir + "/Asia/Kathmandu", ZoneChoice::UnknownLocal, ""},
         {"local", "Etc/UTC", ZoneChoice::MissingZoneFile, ""},
+        // Rules glibc would take as UTC without a word.
+        {"local", "<AB>5", ZoneChoice::BadTzRule, "a zone's abbreviation has at least three characters"},
+        {"local", "<A,B>5", ZoneChoice::BadTzRule, "an abbreviation in <...> holds only letters, digits, '+' and '-'"},
+        {"local", "<A\x1b" "B>5", ZoneChoice::BadTzRule, "an abbreviation in <...> holds only letters, digits, '+' and '-'"},
+        {"local", "EST99", ZoneChoice::BadTzRule, "its offset makes UTC-99:00, outside -15:59:59..+15:59:59"},
     };
     for (const Case& c : cases) {
         if (c.tz) setenv("TZ", c.tz->c_str(), 1);

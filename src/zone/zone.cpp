@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
 #include <vector>
 
-#if !defined(_WIN32)
-#include <sys/stat.h>
-#endif
-
 #include "astro/proleptic_gregorian.h"
+#include "zone/system_zone.h"
 #include "zone/utc_offset.h"
 #include "zone/zone_names.h"
 
@@ -36,51 +31,38 @@ bool IsZoneNameText(std::string_view text) {
            });
 }
 
-#if !defined(_WIN32)
-// An abbreviation as printed: printable ASCII, at most 32 characters (a TZ
-// rule string in the environment may give anything).
-std::string PrintableAbbreviation(const char* text) {
-    std::string abbreviation;
-    for (; text != nullptr && *text != '\0' && abbreviation.size() < 32; ++text) {
-        const auto c = static_cast<unsigned char>(*text);
-        abbreviation += c > 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
-    }
-    return abbreviation;
-}
-#endif
-
 bool HasControlCharacter(std::string_view text) {
     return std::any_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
-// A zone file glibc will read: a regular file that opens and starts with
-// the "TZif" of RFC 8536. glibc takes a missing, unreadable or foreign file,
-// or a folder, as UTC without a word.
-bool IsZoneFile(const std::string& path) {
-#if defined(_WIN32)
-    static_cast<void>(path);
-    return false;
-#else
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    char magic[4] = {};
-    std::ifstream file(path, std::ios::binary);
-    return file.read(magic, 4) && std::string_view(magic, 4) == "TZif";
-#endif
+// LoadZoneFile: a zone file's rules, shared by every copy of the zone.
+ZoneFileRead LoadZoneFile(const std::string& path, std::shared_ptr<const ZoneRules>& rules,
+                          std::string& cause) {
+    auto read = std::make_shared<ZoneRules>();
+    const ZoneFileRead result = ReadZoneFile(path, *read, cause);
+    if (result == ZoneFileRead::Ok) rules = std::move(read);
+    return result;
+}
+
+// The rules of UTC itself, for an empty TZ and a system without a zone.
+std::shared_ptr<const ZoneRules> UtcRules() {
+    auto rules = std::make_shared<ZoneRules>();
+    rules->types.push_back({0, false, "UTC"});
+    return rules;
 }
 
 // LookUpZoneName: a name of the database, as --zone or TZ gives it.
-// Returns: Ok with path set to its zone file, when the name is listed in
+// Returns: Ok with rules read from its zone file, when the name is listed in
 //          tzdata.zi and its file is a zone file; else the reason, and for a
 //          name not listed, suggestion set to a listed one that differs only
 //          in case, if there is one (never the name itself).
-ZoneChoice LookUpZoneName(std::string_view text, std::string& path, std::string& suggestion) {
+ZoneChoice LookUpZoneName(std::string_view text, std::shared_ptr<const ZoneRules>& rules,
+                          std::string& suggestion) {
     // A control character makes no path either: the text is simply no name.
     if (HasControlCharacter(text)) return ZoneChoice::NotAName;
     if (IsPathLike(text)) return ZoneChoice::PathLike;
     if (!IsZoneNameText(text)) return ZoneChoice::NotAName;
-    if (!kHasZoneDatabase) return ZoneChoice::NoDatabase;
     const std::string directory = ZoneInfoDirectory();
     std::vector<std::string> names;
     if (!ReadZoneNames(directory, names)) return ZoneChoice::NoDatabase;
@@ -91,68 +73,103 @@ ZoneChoice LookUpZoneName(std::string_view text, std::string& path, std::string&
         if (similar != names.end()) suggestion = *similar;
         return ZoneChoice::UnknownName;
     }
-    path = directory + "/" + name;
-    return IsZoneFile(path) ? ZoneChoice::Ok : ZoneChoice::MissingZoneFile;
+    std::string cause;
+    return LoadZoneFile(directory + "/" + name, rules, cause) == ZoneFileRead::Ok
+               ? ZoneChoice::Ok
+               : ZoneChoice::MissingZoneFile;
 }
 
 ZoneChoice ChooseNamedZone(std::string_view text, Zone& zone, std::string& suggestion) {
-    std::string path;
-    const ZoneChoice choice = LookUpZoneName(text, path, suggestion);
+    std::shared_ptr<const ZoneRules> rules;
+    const ZoneChoice choice = LookUpZoneName(text, rules, suggestion);
     if (choice != ZoneChoice::Ok) return choice;
-#if !defined(_WIN32)
-    const std::string tz = ":" + path;
-    if (setenv("TZ", tz.c_str(), 1) != 0) return ZoneChoice::NoDatabase;
-    tzset();
-#endif
-    zone = {ZoneKind::Named, TimeScale::UTC, 0, std::string(text)};
+    zone = {ZoneKind::Named, TimeScale::UTC, 0, std::string(text), std::move(rules)};
     return ZoneChoice::Ok;
 }
 
-// LooksLikeTzRule: TZ as a rule of POSIX (XBD 8.3), which glibc reads
-// without a file: a name of three or more letters, or one in <...>, then
-// the offset's sign or first digit, as in "EST5EDT", "<+0330>-3:30" and
-// "CET-1CEST,M3.5.0,M10.5.0/3".
+// LooksLikeTzRule: TZ meant as a rule of POSIX (XBD 8.3), which glibc reads
+// without a file: anything in <...> first, or letters and then the offset's
+// sign or first digit, as in "EST5EDT", "<+0330>-3:30" and
+// "CET-1CEST,M3.5.0,M10.5.0/3". Whether it is a good rule (three letters at
+// least, and so on) is ParseTzRule's to say.
 bool LooksLikeTzRule(std::string_view tz) {
+    if (!tz.empty() && tz[0] == '<') return true;
     std::size_t at = 0;
-    if (!tz.empty() && tz[0] == '<') {
-        at = tz.find('>');
-        if (at == std::string_view::npos || at == 1) return false;
-        ++at;
-    } else {
-        while (at < tz.size() && std::isalpha(static_cast<unsigned char>(tz[at]))) ++at;
-        if (at < 3) return false;
-    }
+    while (at < tz.size() && std::isalpha(static_cast<unsigned char>(tz[at]))) ++at;
+    if (at == 0) return false;
     if (at < tz.size() && (tz[at] == '+' || tz[at] == '-')) ++at;
     return at < tz.size() && std::isdigit(static_cast<unsigned char>(tz[at])) != 0;
 }
 
-// CheckLocalZone: whether TZ names a zone glibc will read, as the local zone.
-// Unset, it is /etc/localtime; empty, UTC (as POSIX has it); a rule needs no
-// file. Otherwise, after an optional ':', an absolute path must be a zone
-// file and a name one of the database's.
-ZoneChoice CheckLocalZone(std::string& suggestion) {
+// IsAbsolutePath: whether TZ gives a zone file by its full path: one that
+// starts with '/', or on Windows also with a drive ("C:\\" or "C:/").
+bool IsAbsolutePath(std::string_view name) {
+#if defined(_WIN32)
+    if (name.size() > 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':' &&
+        (name[2] == '/' || name[2] == '\\')) {
+        return true;
+    }
+#endif
+    return !name.empty() && name.front() == '/';
+}
+
+// The system's own zone, for "local" without TZ: its file must be a zone
+// file, where glibc would take anything else as UTC without a word.
+ZoneChoice LoadSystemZone(std::shared_ptr<const ZoneRules>& rules, std::string& note) {
+    std::string path, cause;
+    switch (FindSystemZone(path, cause)) {
+        case SystemZoneFind::Utc: rules = UtcRules(); return ZoneChoice::Ok;
+        case SystemZoneFind::Unknown: note = cause; return ZoneChoice::BadSystemZone;
+        case SystemZoneFind::File: break;
+    }
+    switch (LoadZoneFile(path, rules, cause)) {
+        case ZoneFileRead::Ok: return ZoneChoice::Ok;
+        case ZoneFileRead::Missing: note = "the system's zone file " + path + " cannot be read"; break;
+        case ZoneFileRead::NotAZoneFile:
+            note = "the system's zone file " + path + " is no zone file: " + cause;
+            break;
+    }
+    return ZoneChoice::BadSystemZone;
+}
+
+// LoadLocalZone: the rules TZ names for the local zone, in glibc's order.
+ZoneChoice LoadLocalZone(std::shared_ptr<const ZoneRules>& rules, std::string& note) {
     const char* const tz = std::getenv("TZ");
-    if (tz == nullptr || *tz == '\0' || LooksLikeTzRule(tz)) return ZoneChoice::Ok;
+    if (tz == nullptr) return LoadSystemZone(rules, note);
+    if (*tz == '\0') {  // UTC, as POSIX has it
+        rules = UtcRules();
+        return ZoneChoice::Ok;
+    }
     std::string_view name = tz;
     if (name.front() == ':') name.remove_prefix(1);
-    if (name.empty()) return ZoneChoice::Ok;  // ":" alone: glibc reads /etc/localtime
-    if (name.front() == '/') return IsZoneFile(std::string(name)) ? ZoneChoice::Ok : ZoneChoice::UnknownLocal;
-    std::string path;
-    switch (const ZoneChoice choice = LookUpZoneName(name, path, suggestion)) {
-        case ZoneChoice::Ok:
-        case ZoneChoice::MissingZoneFile:
-        case ZoneChoice::NoDatabase: return choice;
-        default: return ZoneChoice::UnknownLocal;
+    if (name.empty()) return LoadSystemZone(rules, note);  // ":" alone
+    std::string cause;
+    if (IsAbsolutePath(name)) {
+        return LoadZoneFile(std::string(name), rules, cause) == ZoneFileRead::Ok
+                   ? ZoneChoice::Ok
+                   : ZoneChoice::UnknownLocal;
     }
+    const ZoneChoice found = LookUpZoneName(name, rules, note);
+    if (found == ZoneChoice::Ok || found == ZoneChoice::MissingZoneFile) return found;
+    if (LooksLikeTzRule(name)) {
+        TzRule rule;
+        note.clear();
+        if (!ParseTzRule(name, rule, note)) return ZoneChoice::BadTzRule;
+        auto ruled = std::make_shared<ZoneRules>();
+        ruled->closingRule = rule;
+        rules = std::move(ruled);
+        return ZoneChoice::Ok;
+    }
+    return found == ZoneChoice::NoDatabase ? found : ZoneChoice::UnknownLocal;
 }
 
 }  // namespace
 
-ZoneChoice ChooseZone(std::string_view text, Zone& zone, std::string& suggestion) {
+ZoneChoice ChooseZone(std::string_view text, Zone& zone, std::string& note) {
     if (text == "TT" || text == "UT1" || text == "UTC") {
         const TimeScale scale =
             text == "TT" ? TimeScale::TT : text == "UT1" ? TimeScale::UT1 : TimeScale::UTC;
-        zone = {ZoneKind::Scale, scale, 0, {}};
+        zone = {ZoneKind::Scale, scale, 0, {}, nullptr};
         return ZoneChoice::Ok;
     }
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
@@ -162,19 +179,18 @@ ZoneChoice ChooseZone(std::string_view text, Zone& zone, std::string& suggestion
             case UtcOffsetParse::OutOfRange: return ZoneChoice::OffsetOutOfRange;
             case UtcOffsetParse::Ok: break;
         }
-        zone = {ZoneKind::FixedOffset, TimeScale::UTC, seconds, {}};
+        zone = {ZoneKind::FixedOffset, TimeScale::UTC, seconds, {}, nullptr};
         return ZoneChoice::Ok;
     }
     if (text == "local") {
-        if (!kHasZoneDatabase) return ZoneChoice::NoDatabase;
-        if (const ZoneChoice choice = CheckLocalZone(suggestion); choice != ZoneChoice::Ok) return choice;
-#if !defined(_WIN32)
-        tzset();
-#endif
-        zone = {ZoneKind::Local, TimeScale::UTC, 0, {}};
+        std::shared_ptr<const ZoneRules> rules;
+        if (const ZoneChoice choice = LoadLocalZone(rules, note); choice != ZoneChoice::Ok) {
+            return choice;
+        }
+        zone = {ZoneKind::Local, TimeScale::UTC, 0, {}, std::move(rules)};
         return ZoneChoice::Ok;
     }
-    return ChooseNamedZone(text, zone, suggestion);
+    return ChooseNamedZone(text, zone, note);
 }
 
 bool OffsetAt(const Zone& zone, const ClockReading& utc, ZoneOffset& out) {
@@ -182,23 +198,14 @@ bool OffsetAt(const Zone& zone, const ClockReading& utc, ZoneOffset& out) {
         out = {zone.offsetSeconds, FormatUtcOffset(zone.offsetSeconds)};
         return true;
     }
-#if defined(_WIN32)
-    static_cast<void>(utc);
-    return false;
-#else
-    static_assert(sizeof(std::time_t) >= 8,
-                  "zones need a 64-bit time_t: build with -D_TIME_BITS=64 -D_FILE_OFFSET_BITS=64");
-    // Far outside any year of the true model; keeps the product in range.
-    constexpr std::int64_t kMaxDays = std::int64_t{1} << 40;
+    // Far outside any year of the true model; keeps the instant within what
+    // the rules take.
+    constexpr std::int64_t kMaxDays = std::int64_t{1} << 33;
     const std::int64_t days = utc.dayNumber - kUnixEpochDayNumber;
-    if (days > kMaxDays || days < -kMaxDays) return false;
-    const std::time_t t =
-        static_cast<std::time_t>(days * 86400 + std::min<std::int32_t>(utc.secondOfDay, 86399));
-    std::tm local{};
-    if (localtime_r(&t, &local) == nullptr) return false;
-    out = {static_cast<std::int32_t>(local.tm_gmtoff), PrintableAbbreviation(local.tm_zone)};
+    if (days > kMaxDays || days < -kMaxDays || zone.rules == nullptr) return false;
+    const std::int64_t posixSeconds = days * 86400 + std::min<std::int32_t>(utc.secondOfDay, 86399);
+    out = ZoneRulesOffsetAt(*zone.rules, posixSeconds);
     return true;
-#endif
 }
 
 }  // namespace dunmoral

@@ -5,20 +5,19 @@
 // reading: local time = UTC reading + the offset in force at that instant.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "timescale/time_scales.h"
+#include "zone/zone_file.h"
 
 namespace dunmoral {
 
-// Whether this build reads the system's tz database through the C library
-// (every POSIX system); Windows builds take offsets and time scales only.
-#if defined(_WIN32)
-inline constexpr bool kHasZoneDatabase = false;
-#else
+// Every build reads the tz database's own zone files with one reader
+// (zone_file.h): Linux from /usr/share/zoneinfo, Windows from the copy that
+// ships beside dunmoral.exe.
 inline constexpr bool kHasZoneDatabase = true;
-#endif
 
 enum class ZoneKind { Scale, FixedOffset, Named, Local };
 
@@ -27,6 +26,7 @@ struct Zone {
     TimeScale scale = TimeScale::TT;  // the scale read; UTC for every other kind
     std::int32_t offsetSeconds = 0;   // FixedOffset: seconds east of UTC
     std::string name;                 // Named: the database's name
+    std::shared_ptr<const ZoneRules> rules;  // Named and Local: the zone's rules
 };
 
 enum class ZoneChoice {
@@ -39,34 +39,30 @@ enum class ZoneChoice {
     MalformedOffset,   // starts with '+' or '-' but is not ±HH:MM[:SS]
     OffsetOutOfRange,  // beyond kMaxUtcOffsetSeconds
     NoDatabase,        // a name or "local" where there is no tz database
+    BadTzRule,         // "local", and TZ is a rule that fails ParseTzRule
+    BadSystemZone,     // "local" with TZ unset, and the system's zone cannot be read
 };
 
-// ChooseZone: reads what the user gave and makes the C library use the zone.
+// ChooseZone: reads what the user gave and loads the zone's rules.
 //
 // Given:   text, one of "TT", "UT1", "UTC", "local", an offset "±HH:MM" or
 //          "±HH:MM:SS", or a name listed in the database's tzdata.zi.
-// Returns: Ok with zone filled in; for a Named zone TZ is set to its file
-//          and tzset() called, for Local the environment's TZ (else
-//          /etc/localtime) is kept, once it is known to name a zone: a rule
-//          such as EST5EDT, a zone file's absolute path, or a listed name
-//          (with or without a leading ':') whose file is there. Otherwise
-//          the reason; for an unknown name (of --zone or of TZ), suggestion
-//          holds a listed name that differs only in case, if there is one.
-//          Sets TZ: call once, before any other thread runs.
-ZoneChoice ChooseZone(std::string_view text, Zone& zone, std::string& suggestion);
-
-// The offset in force at an instant and its abbreviation ("CET", "LMT",
-// "+0545"; for a fixed offset, the offset as FormatUtcOffset writes it).
-struct ZoneOffset {
-    std::int32_t seconds = 0;
-    std::string abbreviation;
-};
+// Returns: Ok with zone filled in: a Named zone with its file's rules; Local
+//          with the rules TZ names, tried in glibc's order: unset, the
+//          system's zone (FindSystemZone; none at all is UTC); empty, UTC;
+//          after an optional ':', nothing (the system's zone), a zone
+//          file's absolute path, a listed name whose file is there, or a TZ
+//          rule (ParseTzRule). Otherwise the reason. note holds, for an
+//          unknown name (of --zone or of TZ), a listed name that differs only
+//          in case, if there is one; for BadTzRule and BadSystemZone, what
+//          is wrong, in words for a message.
+ZoneChoice ChooseZone(std::string_view text, Zone& zone, std::string& note);
 
 // OffsetAt: the offset of a FixedOffset, Named or Local zone at a UTC reading
-// (a leap second counts as the second before it), from localtime_r's
-// tm_gmtoff and tm_zone for the named and local zones.
-// Returns: false if the C library cannot convert the instant (for readings
-//          of years -3000..5000, only where there is no database).
+// (a leap second counts as the second before it), from the zone's rules
+// (ZoneRulesOffsetAt).
+// Returns: false only for a reading more than 2^33 days from 1970, or a
+//          Named or Local zone without rules.
 bool OffsetAt(const Zone& zone, const ClockReading& utc, ZoneOffset& out);
 // The date and time at that offset: CivilTimeAtOffset (time_scales.h).
 

@@ -2,18 +2,43 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 namespace dunmoral {
+
+#if defined(_WIN32)
+// The folder of the running program, in UTF-8.
+std::string ProgramFolder() {
+    std::wstring path(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    path.resize(length);
+    path.erase(path.find_last_of(L"\\/") == std::wstring::npos ? 0 : path.find_last_of(L"\\/"));
+    return std::filesystem::path(path).u8string();
+}
+#endif
 
 std::string ZoneInfoDirectory() {
     const char* const tzdir = std::getenv("TZDIR");
-    return tzdir != nullptr && *tzdir != '\0' ? tzdir : "/usr/share/zoneinfo";
+    if (tzdir != nullptr && *tzdir != '\0') return tzdir;
+#if defined(_WIN32)
+    return ProgramFolder() + "/../share/zoneinfo";
+#else
+    return "/usr/share/zoneinfo";
+#endif
+}
+
+std::ifstream OpenForReading(const std::string& path, std::ios::openmode mode) {
+    return std::ifstream(std::filesystem::u8path(path), mode);
 }
 
 bool ReadZoneNames(const std::string& directory, std::vector<std::string>& names) {
-    std::ifstream list(directory + "/tzdata.zi");
+    std::ifstream list = OpenForReading(directory + "/tzdata.zi");
     if (!list) return false;
     names.clear();
     std::string line;

@@ -1,15 +1,21 @@
 #pragma once
 // The names of the system's tz database, read from its own list of zones.
 
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dunmoral {
 
-// ZoneInfoDirectory: where the C library reads zone files from: $TZDIR if
-// set and not empty, else /usr/share/zoneinfo.
+// ZoneInfoDirectory: where zone files are read from: $TZDIR if set and not
+// empty, else /usr/share/zoneinfo, as the C library has it; on Windows the
+// share/zoneinfo folder beside the bin/ folder of dunmoral.exe, as the ZIP
+// lays them out. On Windows the path is UTF-8: open it with OpenForReading.
 std::string ZoneInfoDirectory();
+
+// OpenForReading: a file, by a UTF-8 path on every system.
+std::ifstream OpenForReading(const std::string& path, std::ios::openmode mode = std::ios::in);
 
 // ReadZoneNames: every zone and link name in the database's list.
 //

@@ -1,8 +1,11 @@
 # The Windows SDK as a user takes it: installs the build into a fresh prefix,
 # checks that everything is there, builds tests/package/consumer.c against it
 # with the MinGW compiler through pkg-config and the installed dunmoral.pc,
-# and again against Dunmoral.lib, and runs both beside the installed DLL.
-#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DCONSUMER=... -DC_COMPILER=...
+# and again against Dunmoral.lib, and runs both beside the installed DLL; and
+# the same for seasons_consumer.c, dunmoral-seasons.pc, DunmoralSeasons.lib
+# and DunmoralSeasons.dll.
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DCONSUMER=... -DSEASONS_CONSUMER=...
+#         -DC_COMPILER=...
 #         -DEMULATOR=<'|'-separated, may be empty> -P ConsumeWindowsPackage.cmake
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -19,7 +22,9 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 foreach(installed bin/Dunmoral.dll bin/dunmoral.exe include/dunmoral.h lib/libdunmoral.dll.a
                   lib/Dunmoral.lib lib/dunmoral.def lib/pkgconfig/dunmoral.pc
-                  lib/cmake/Dunmoral/DunmoralConfig.cmake README.md LICENSE)
+                  lib/cmake/Dunmoral/DunmoralConfig.cmake README.md LICENSE
+                  bin/DunmoralSeasons.dll include/dunmoral_seasons.h lib/libdunmoral-seasons.dll.a
+                  lib/DunmoralSeasons.lib lib/dunmoral_seasons.def lib/pkgconfig/dunmoral-seasons.pc)
     if(NOT EXISTS "${prefix}/${installed}")
         message(FATAL_ERROR "not installed: ${installed}")
     endif()
@@ -27,7 +32,7 @@ endforeach()
 
 # A program finds its DLLs beside it, as the ZIP's bin/ has them.
 set(run_dir "${WORK_DIR}/run")
-file(COPY "${prefix}/bin/Dunmoral.dll" DESTINATION "${run_dir}")
+file(COPY "${prefix}/bin/Dunmoral.dll" "${prefix}/bin/DunmoralSeasons.dll" DESTINATION "${run_dir}")
 
 # cc $(pkg-config --cflags --libs dunmoral), with only the installed .pc in sight.
 run(env "PKG_CONFIG_LIBDIR=${prefix}/lib/pkgconfig" sh -c
@@ -36,9 +41,14 @@ run(env "PKG_CONFIG_LIBDIR=${prefix}/lib/pkgconfig" sh -c
 run("${C_COMPILER}" -std=c11 -o "${run_dir}/lib_consumer.exe" "${CONSUMER}"
     "-I${prefix}/include" "${prefix}/lib/Dunmoral.lib")
 
-foreach(consumer pc_consumer lib_consumer)
+run(env "PKG_CONFIG_LIBDIR=${prefix}/lib/pkgconfig" sh -c
+    "'${C_COMPILER}' -std=c11 -o '${run_dir}/pc_seasons_consumer.exe' '${SEASONS_CONSUMER}' $(pkg-config --cflags --libs dunmoral-seasons)")
+run("${C_COMPILER}" -std=c11 -o "${run_dir}/lib_seasons_consumer.exe" "${SEASONS_CONSUMER}"
+    "-I${prefix}/include" "${prefix}/lib/DunmoralSeasons.lib")
+
+foreach(consumer pc_consumer lib_consumer pc_seasons_consumer lib_seasons_consumer)
     run(${emulator} "${run_dir}/${consumer}.exe")
-    if(NOT out MATCHES "consumer: SeasonYear\\(2000\\) as expected")
+    if(NOT out MATCHES "consumer: (SeasonYear\\(2000\\)|March equinox 2000) as expected")
         message(FATAL_ERROR "${consumer}.exe printed: ${out}")
     endif()
 endforeach()
