@@ -190,9 +190,10 @@ ZoneOffset TzRuleOffsetAt(const TzRule& rule, std::int64_t posixSeconds) {
         kUnixEpochDayNumber + (posixSeconds >= 0 ? posixSeconds / 86400 : -((-posixSeconds + 86399) / 86400));
     const std::int64_t year = GregorianDateOfDay(dayNumber).year;
     std::array<std::pair<std::int64_t, bool>, 6> changes{};
-    for (int i = 0; i < 3; ++i) {
-        changes[2 * i] = {ChangeInstant(rule.start, year - 1 + i, rule.standardOffsetSeconds), true};
-        changes[2 * i + 1] = {ChangeInstant(rule.end, year - 1 + i, rule.daylightOffsetSeconds), false};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::int64_t changeYear = year - 1 + static_cast<std::int64_t>(i);
+        changes[2 * i] = {ChangeInstant(rule.start, changeYear, rule.standardOffsetSeconds), true};
+        changes[2 * i + 1] = {ChangeInstant(rule.end, changeYear, rule.daylightOffsetSeconds), false};
     }
     std::sort(changes.begin(), changes.end());
     bool daylight = false;

@@ -3,7 +3,8 @@
 // --zone; odd, the rest is TZ and the zone asked is "local".
 // Properties: the choice is one of ZoneChoice's values; a zone chosen gives,
 // at instants from 1800 to 2100, offsets within kMaxUtcOffsetSeconds with an
-// abbreviation; a refusal leaves the zone as it was.
+// abbreviation; a refusal leaves the zone as it was, and a refused rule or
+// system zone says why.
 
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +29,8 @@ bool Listed(dunmoral::ZoneChoice choice) {
         case ZoneChoice::MalformedOffset:
         case ZoneChoice::OffsetOutOfRange:
         case ZoneChoice::NoDatabase:
+        case ZoneChoice::BadTzRule:
+        case ZoneChoice::BadSystemZone:
             return true;
     }
     return false;
@@ -56,10 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     dunmoral::Zone zone;
     zone.name = "unchanged";
-    std::string suggestion;
+    std::string suggestion;  // the case-only suggestion, or why a rule is refused
     const dunmoral::ZoneChoice choice =
         dunmoral::ChooseZone(local ? std::string_view("local") : std::string_view(text), zone, suggestion);
     FUZZ_CHECK(Listed(choice));
+    if (choice == dunmoral::ZoneChoice::BadTzRule || choice == dunmoral::ZoneChoice::BadSystemZone) {
+        FUZZ_CHECK(!suggestion.empty());
+    }
     if (choice == dunmoral::ZoneChoice::Ok) {
         CheckOffsets(zone);
     } else {
