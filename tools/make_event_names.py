@@ -18,7 +18,7 @@ typed here.
       checks that they do.
 
 Usage:
-  tools/make_event_names.py [--skyfield DIR] [--unihan FILE] > src/events/event_names_table.h
+  tools/make_event_names.py [SKYFIELD_DIR] [--unihan FILE] > src/events/event_names_table.h
 """
 import argparse
 import ast
@@ -82,7 +82,8 @@ def c_string(text):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--skyfield", default="/usr/lib/python3/dist-packages/skyfield")
+    ap.add_argument("skyfield", nargs="?", default="/usr/lib/python3/dist-packages/skyfield",
+                    help="the skyfield package folder")
     ap.add_argument("--unihan", default="/usr/share/unicode/Unihan_Readings.txt.bz2")
     o = ap.parse_args()
     zhs, zht, jp, vn = skyfield_lists(f"{o.skyfield}/almanac_east_asia.py")
