@@ -2,14 +2,12 @@
 
 #include <cmath>
 
-#include "ephemeris/vsop87_earth.h"
+#include "ephemeris/earth_distance.h"
 #include "events/solar_longitude.h"
 
 namespace dunmoral::events {
 
 namespace {
-
-constexpr int kAllTerms = 1 << 30;
 
 // Meeus's mean perihelion of the Earth, cycle k (k + 0.5: aphelion).
 constexpr double kPerihelionEpochJde = 2451547.507;
@@ -20,17 +18,7 @@ double MeanApsisJde(double k) {
     return kPerihelionEpochJde + kAnomalisticYearDays * k + kPerihelionQuadratic * k * k;
 }
 
-struct DistanceAndRate {
-    double distanceAu;
-    double auPerDay;
-};
-
-DistanceAndRate DistanceAt(double jde) {
-    const double tau = (jde - ephemeris::kJ2000) / ephemeris::kDaysPerMillennium;
-    double perMillennium = 0.0;
-    const double r = ephemeris::VsopSum(ephemeris::kEarthR, tau, kAllTerms, &perMillennium);
-    return {r, perMillennium / ephemeris::kDaysPerMillennium};
-}
+ephemeris::DistanceAndRate DistanceAt(double jde) { return ephemeris::GeometricEarthSunDistance(jde); }
 
 // The sampling: every half day, twelve days either side of the mean instant
 // (the true apsis lies within three days of it), moved on while the extreme
@@ -38,14 +26,15 @@ DistanceAndRate DistanceAt(double jde) {
 constexpr double kSampleDays = 0.5;
 constexpr int kSamplesEachSide = 24;
 
-// The extreme of the rate's root between a and b (rate of opposite signs at
-// the two), by regula falsi with the Illinois change, to a millisecond.
-double RateRoot(double a, double b, double rateA, double rateB) {
+// The root of sign times the distance's rate between a and b, where it is
+// negative at a and positive at b, by regula falsi with the Illinois
+// change, to a millisecond.
+double RateRoot(double sign, double a, double b, double rateA, double rateB) {
     int side = 0;
     for (int i = 0; i < 60 && b - a > 1e-8; ++i) {
         const double c = (a * rateB - b * rateA) / (rateB - rateA);
         const double t = c > a && c < b ? c : 0.5 * (a + b);
-        const double rateT = DistanceAt(t).auPerDay;
+        const double rateT = sign * DistanceAt(t).auPerDay;
         if ((rateT < 0.0) == (rateA < 0.0)) {
             a = t, rateA = rateT;
             if (side == -1) rateB *= 0.5;
@@ -80,7 +69,7 @@ Apsis RefineApsis(bool aphelion, double meanJde) {
     const double rateA = sign * DistanceAt(a).auPerDay;
     const double rateB = sign * DistanceAt(b).auPerDay;
     double jde = best;
-    if (rateA < 0.0 && rateB > 0.0) jde = RateRoot(a, b, rateA, rateB);
+    if (rateA < 0.0 && rateB > 0.0) jde = RateRoot(sign, a, b, rateA, rateB);
     return {jde, DistanceAt(jde).distanceAu};
 }
 
