@@ -168,6 +168,40 @@ TEST(SolarEvents, ApsidesWithinTheirLimitsOfDe431) {
     EXPECT_GT(checked, 0);
 }
 
+// Terms within three minutes of midnight in Beijing (UTC+8), 1950..2050,
+// where a table that is seconds out puts the term on the wrong day: DE431's
+// instant (swe_solcross) read on this model's UTC clock, and this model's
+// within a second of it on the same day.
+TEST(SolarEvents, TermsAtBeijingMidnightOnTheirDay) {
+    struct Case {
+        std::int32_t year;
+        const char* id;
+        std::int32_t month, day, hour, minute, second;  // in Beijing
+    };
+    const Case cases[] = {
+        {1950, "guyu", 4, 20, 23, 59, 5},
+        {1951, "december-solstice", 12, 23, 0, 0, 1},
+        {1979, "dahan", 1, 20, 23, 59, 54},
+        {1982, "xiaohan", 1, 6, 0, 2, 34},
+        {1984, "dashu", 7, 22, 23, 58, 12},
+        {2008, "xiaoman", 5, 21, 0, 0, 53},
+        {2014, "jingzhe", 3, 6, 0, 2, 15},
+        {2021, "december-solstice", 12, 21, 23, 59, 18},
+    };
+    constexpr std::int32_t kBeijingSeconds = 8 * 3600;
+    for (const Case& c : cases) {
+        EventInstant out{};
+        ASSERT_EQ(ComputeEventInstant(c.year, *events::FindEvent(c.id), SeasonModel::True, TimeScale::UTC, out),
+                  SeasonStatus::Ok);
+        const CivilTime beijing = CivilTimeAtOffset(out.instant.clock, kBeijingSeconds);
+        EXPECT_EQ(beijing.date.year, c.year) << c.id;
+        EXPECT_EQ(beijing.date.month, c.month) << c.year << " " << c.id;
+        EXPECT_EQ(beijing.date.day, c.day) << c.year << " " << c.id;
+        const int seconds = beijing.hour * 3600 + beijing.minute * 60 + beijing.second;
+        EXPECT_NEAR(seconds, c.hour * 3600 + c.minute * 60 + c.second, 1) << c.year << " " << c.id;
+    }
+}
+
 TEST(SolarEvents, TheYearRuleAtItsEdges) {
     struct Case {
         std::int32_t year;
