@@ -1,0 +1,38 @@
+# 32-bit ARM Windows (toolchains/windows-armv7.cmake): Dunmoral.dll alone,
+# from the same sources as every other build, on the project's own runtime,
+# then tested on armhf Linux under qemu-arm by the project's own PE loader.
+enable_language(ASM)
+
+# The DLL's sources compile against the compiler's freestanding C headers
+# and a C++ header layer of the runtime's own (src/arm_runtime/include),
+# which holds what those sources use and no more; the MinGW-w64 headers give
+# the platform's declarations (windows.h) and nothing of a C or C++ library.
+# No exceptions or RTTI: nothing of the DLL throws or asks a type.
+# thread_local goes through the runtime's emulated TLS on TlsAlloc.
+add_compile_options(
+    -ffreestanding -femulated-tls -nostdlibinc
+    "$<$<COMPILE_LANGUAGE:CXX>:-nostdinc++;-fno-exceptions;-fno-rtti>"
+    "SHELL:-isystem ${PROJECT_SOURCE_DIR}/src/arm_runtime/include"
+    "SHELL:-idirafter ${DUNMORAL_MINGW_INCLUDE}")
+
+# dunmoral_arm_export_table(<target> <def>): the export directory of <target>,
+# made from <def> (WindowsArmExportTable.cmake), and its import library from
+# the same file through llvm-dlltool. The runtime linked in.
+function(dunmoral_arm_export_table target def)
+    set(edata "${CMAKE_CURRENT_BINARY_DIR}/${target}_exports.S")
+    add_custom_command(OUTPUT "${edata}"
+        COMMAND ${CMAKE_COMMAND} -DDEF=${def} -DOUTPUT=${edata}
+                -P "${PROJECT_SOURCE_DIR}/cmake/WindowsArmExportTable.cmake"
+        DEPENDS "${def}" "${PROJECT_SOURCE_DIR}/cmake/WindowsArmExportTable.cmake"
+        COMMENT "The export directory of ${target}")
+    target_sources(${target} PRIVATE "${edata}")
+    target_link_libraries(${target} PRIVATE dunmoral_arm_runtime)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${DUNMORAL_DLLTOOL} -m arm -d "${def}" -l "$<TARGET_LINKER_FILE:${target}>")
+endfunction()
+
+add_subdirectory(src/arm_runtime)
+add_subdirectory(src)
+# The second model's objects are not part of Dunmoral.dll: not built here.
+set_target_properties(dunmoral_seasons_core PROPERTIES EXCLUDE_FROM_ALL ON)
+
