@@ -36,3 +36,39 @@ add_subdirectory(src)
 # The second model's objects are not part of Dunmoral.dll: not built here.
 set_target_properties(dunmoral_seasons_core PROPERTIES EXCLUDE_FROM_ALL ON)
 
+
+# The tests: a test image of the same season objects that exports
+# MeanSeasonJde (for the digest of the JDEs), then the project in
+# tests/pe_loader, built for armhf Linux and run under qemu-arm.
+option(DUNMORAL_BUILD_TESTS "Build the tests" ON)
+if(DUNMORAL_BUILD_TESTS)
+    include(CTest)
+endif()
+if(DUNMORAL_BUILD_TESTS AND BUILD_TESTING)
+    add_library(dunmoral_core_probe SHARED
+        $<TARGET_OBJECTS:dunmoral_core>
+        tests/pe_loader/core_probe_main.c)
+    set_target_properties(dunmoral_core_probe PROPERTIES OUTPUT_NAME DunmoralCoreProbe PREFIX "")
+    target_link_options(dunmoral_core_probe PRIVATE "LINKER:--entry=DllMainCRTStartup")
+    dunmoral_arm_export_table(dunmoral_core_probe "${PROJECT_SOURCE_DIR}/tests/pe_loader/core_probe.def")
+
+    include(ExternalProject)
+    set(armhf_tests "${PROJECT_BINARY_DIR}/armhf-tests")
+    ExternalProject_Add(dunmoral_armhf_tests
+        SOURCE_DIR "${PROJECT_SOURCE_DIR}/tests/pe_loader"
+        BINARY_DIR "${armhf_tests}"
+        CMAKE_ARGS
+            "-DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchains/linux-armhf.cmake"
+            "-DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}"
+            "-DDUNMORAL_WERROR=${DUNMORAL_WERROR}"
+            "-DDUNMORAL_DLL=$<TARGET_FILE:dunmoral>"
+            "-DDUNMORAL_CORE_PROBE=$<TARGET_FILE:dunmoral_core_probe>"
+        INSTALL_COMMAND ""
+        BUILD_ALWAYS ON)
+
+    find_program(DUNMORAL_QEMU_ARM qemu-arm REQUIRED)
+    set(run_armhf "${DUNMORAL_QEMU_ARM}" -L /usr/arm-linux-gnueabihf)
+    add_test(NAME arm_runtime COMMAND ${run_armhf} "${armhf_tests}/arm_runtime/arm_runtime_tests")
+    add_test(NAME dll_in_pe_loader COMMAND ${run_armhf} "${armhf_tests}/pe_loader_tests")
+    add_test(NAME same_bits_everywhere COMMAND ${run_armhf} "${armhf_tests}/pe_digest_tests")
+endif()
