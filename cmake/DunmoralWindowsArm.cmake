@@ -38,8 +38,9 @@ set_target_properties(dunmoral_seasons_core PROPERTIES EXCLUDE_FROM_ALL ON)
 
 
 # The tests: a test image of the same season objects that exports
-# MeanSeasonJde (for the digest of the JDEs), then the project in
-# tests/pe_loader, built for armhf Linux and run under qemu-arm.
+# MeanSeasonJde (for the digest of the JDEs), the hooks probe wired to the
+# loader as the DLL is, then the project in tests/pe_loader, built for armhf
+# Linux and run under qemu-arm.
 option(DUNMORAL_BUILD_TESTS "Build the tests" ON)
 if(DUNMORAL_BUILD_TESTS)
     include(CTest)
@@ -52,6 +53,16 @@ if(DUNMORAL_BUILD_TESTS AND BUILD_TESTING)
     target_link_options(dunmoral_core_probe PRIVATE "LINKER:--entry=DllMainCRTStartup")
     dunmoral_arm_export_table(dunmoral_core_probe "${PROJECT_SOURCE_DIR}/tests/pe_loader/core_probe.def")
 
+    add_library(dunmoral_hooks_probe SHARED
+        tests/hooks_probe/printing_class_library.cpp
+        tests/pe_loader/hooks_probe_log.cpp
+        src/host/library_hooks.cpp
+        src/host/windows_loader.cpp)
+    target_include_directories(dunmoral_hooks_probe PRIVATE src)
+    set_target_properties(dunmoral_hooks_probe PROPERTIES OUTPUT_NAME hooks_probe PREFIX "")
+    target_link_options(dunmoral_hooks_probe PRIVATE "LINKER:--entry=DunmoralDllEntry")
+    dunmoral_arm_export_table(dunmoral_hooks_probe "${PROJECT_SOURCE_DIR}/tests/pe_loader/hooks_probe.def")
+
     include(ExternalProject)
     set(armhf_tests "${PROJECT_BINARY_DIR}/armhf-tests")
     ExternalProject_Add(dunmoral_armhf_tests
@@ -63,12 +74,15 @@ if(DUNMORAL_BUILD_TESTS AND BUILD_TESTING)
             "-DDUNMORAL_WERROR=${DUNMORAL_WERROR}"
             "-DDUNMORAL_DLL=$<TARGET_FILE:dunmoral>"
             "-DDUNMORAL_CORE_PROBE=$<TARGET_FILE:dunmoral_core_probe>"
+            "-DDUNMORAL_HOOKS_PROBE=$<TARGET_FILE:dunmoral_hooks_probe>"
         INSTALL_COMMAND ""
         BUILD_ALWAYS ON)
 
     find_program(DUNMORAL_QEMU_ARM qemu-arm REQUIRED)
     set(run_armhf "${DUNMORAL_QEMU_ARM}" -L /usr/arm-linux-gnueabihf)
+    set(test_timeout TIMEOUT 600)  # a fault that loops ends as a failure
     add_test(NAME arm_runtime COMMAND ${run_armhf} "${armhf_tests}/arm_runtime/arm_runtime_tests")
     add_test(NAME dll_in_pe_loader COMMAND ${run_armhf} "${armhf_tests}/pe_loader_tests")
     add_test(NAME same_bits_everywhere COMMAND ${run_armhf} "${armhf_tests}/pe_digest_tests")
+    set_tests_properties(arm_runtime dll_in_pe_loader same_bits_everywhere PROPERTIES ${test_timeout})
 endif()

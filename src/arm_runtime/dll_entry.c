@@ -1,7 +1,8 @@
 /* DllMainCRTStartup: the runtime's part of every loader notification, which
  * the DLL's own entry (DunmoralDllEntry, src/host/windows_loader.cpp) wraps.
  * Attach: the TLS slot, the static constructors, then DllMain. Detach: DllMain,
- * the static destructors, then the thread's objects and the slot. Threads:
+ * the functions given to atexit (the static objects' destructors) and the
+ * .dtors list, then the thread's objects and the slot. Threads:
  * DllMain, and at detach the thread's objects. DllMain returns nonzero for
  * success; after a failed attach DllMain gets its detach, as from MinGW's
  * runtime. */
@@ -32,6 +33,7 @@ static void RunDestructors(void) {
 }
 
 static void DetachProcess(void) {
+    DunmoralRunExitFunctions();
     RunDestructors();
     DunmoralTlsDetachProcess();
 }

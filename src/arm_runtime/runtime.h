@@ -35,6 +35,10 @@ void* RUNTIME_NAME(memset)(void* destination, int value, size_t count);
 void* RUNTIME_NAME(malloc)(size_t size);
 void RUNTIME_NAME(free)(void* block);
 
+/* at_exit.c: functions run at the DLL's process detach, last first. */
+int RUNTIME_NAME(atexit)(void (*function)(void));
+void DunmoralRunExitFunctions(void);
+
 /* integer_division.c: the quotient, truncated toward zero, and the remainder
  * (the sign of the dividend) of 64-bit integers; divisor nonzero (compiled
  * code traps on zero before it calls). integer_division_arm.S gives them the

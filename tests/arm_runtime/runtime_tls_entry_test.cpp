@@ -1,7 +1,7 @@
 // The runtime's emulated thread_local storage and its DLL entry, built for
 // armhf Linux with the PE loader's KERNEL32 stubs: each thread its own
 // objects, made from the initial value and aligned, freed at its detach; and
-// the order of the entry's steps around DllMain.
+// the order of the entry's steps around DllMain, with atexit's functions.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,8 @@ int gDllMainResult = 1;
 void Constructor1() { gLog += "ctor1 "; }
 void Constructor2() { gLog += "ctor2 "; }
 void Destructor1() { gLog += "dtor1 "; }
+void AtExit1() { gLog += "atexit1 "; }
+void AtExit2() { gLog += "atexit2 "; }
 
 }  // namespace
 
@@ -40,8 +42,13 @@ using StaticFunction = void (*)();
 StaticFunction __CTOR_LIST__[] = {reinterpret_cast<StaticFunction>(-1), Constructor2, Constructor1, nullptr};
 StaticFunction __DTOR_LIST__[] = {reinterpret_cast<StaticFunction>(-1), Destructor1, nullptr};
 
+// Registers two exit functions at each process attach, as static objects do.
 int DllMain(void*, std::uint32_t reason, void*) {
     gLog += "DllMain" + std::to_string(reason) + " ";
+    if (reason == 1) {
+        EXPECT_EQ(dunmoral_rt_atexit(AtExit1), 0);
+        EXPECT_EQ(dunmoral_rt_atexit(AtExit2), 0);
+    }
     return gDllMainResult;
 }
 }
@@ -82,6 +89,7 @@ TEST(RuntimeEmulatedTls, EachThreadHasItsOwnObjectsFreedAtItsDetach) {
 
 TEST(RuntimeDllEntry, WrapsDllMainWithTheConstructorsDestructorsAndTls) {
     const std::size_t slotsBefore = pe_loader::AllocatedTlsSlots();
+    const std::size_t heapBefore = pe_loader::LiveHeapBlocks();
     const struct {
         std::uint32_t reason;
         int dllMainResult;
@@ -92,9 +100,9 @@ TEST(RuntimeDllEntry, WrapsDllMainWithTheConstructorsDestructorsAndTls) {
         {kProcessAttach, 1, 1, "ctor1 ctor2 DllMain1 ", 1},
         {kThreadAttach, 1, 1, "DllMain2 ", 1},
         {kThreadDetach, 1, 1, "DllMain3 ", 1},
-        {kProcessDetach, 1, 1, "DllMain0 dtor1 ", 0},
+        {kProcessDetach, 1, 1, "DllMain0 atexit2 atexit1 dtor1 ", 0},
         // A failed DllMain fails the attach, after its detach and the clean-up.
-        {kProcessAttach, 0, 0, "ctor1 ctor2 DllMain1 DllMain0 dtor1 ", 0},
+        {kProcessAttach, 0, 0, "ctor1 ctor2 DllMain1 DllMain0 atexit2 atexit1 dtor1 ", 0},
     };
     for (const auto& step : kSteps) {
         gLog.clear();
@@ -103,6 +111,7 @@ TEST(RuntimeDllEntry, WrapsDllMainWithTheConstructorsDestructorsAndTls) {
         EXPECT_EQ(gLog, step.log) << step.reason;
         EXPECT_EQ(pe_loader::AllocatedTlsSlots(), slotsBefore + step.slots) << step.reason;
     }
+    EXPECT_EQ(pe_loader::LiveHeapBlocks(), heapBefore);  // the exit functions' entries freed
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Dunmoral.dll for 32-bit ARM Windows in the project's own PE loader, under
 // qemu-arm: its headers, its move to another base, its imports, its entry
-// with the load hooks behind it, its one export, its reports beside those of
-// the same sources built for armhf Linux, two threads, and its version.
+// with the load hooks behind it (and their order, in the hooks probe), its one
+// export, its reports beside those of the same sources built for armhf
+// Linux, two threads, and its version.
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,23 @@ TEST(PeLoader, TheEntryRunsTheLoadHooksAndTheRuntimeAndUndoesThem) {
     }
     EXPECT_EQ(pe_loader::LiveHeapBlocks(), heapBefore);
     EXPECT_EQ(pe_loader::AllocatedTlsSlots(), slotsBefore);
+}
+
+// The hooks probe, wired to the loader as the DLL is: the hooks around the
+// runtime's static initialisation and clean-up, in the order of every build.
+TEST(PeLoader, TheHooksRunAroundStaticInitialisationAndCleanUp) {
+    PeImage image(pe_loader::ReadFileBytes(DUNMORAL_HOOKS_PROBE));
+    const auto log = reinterpret_cast<const char* (*)()>(image.ExportByName("HooksProbeLog"));
+    ASSERT_NE(log, nullptr);
+    const std::string loaded =
+        "current module state\nstatic initialisation\ninitialise extension module\n"
+        "allocate\nconstruct registration\n";
+    ASSERT_EQ(image.Notify(pe_loader::kProcessAttach), 1);
+    EXPECT_EQ(log(), loaded);
+    OnNewThread(image, [] {});
+    EXPECT_EQ(log(), loaded);  // threads reach the hooks, which do nothing for them
+    ASSERT_EQ(image.Notify(pe_loader::kProcessDetach), 1);
+    EXPECT_EQ(log(), loaded + "terminate extension module\nstatic clean-up\n");
 }
 
 TEST(PeLoader, SeasonYearGivesTheReportsOfTheSameSourcesBuiltForLinux) {
