@@ -41,7 +41,6 @@ set_target_properties(dunmoral_seasons_core PROPERTIES EXCLUDE_FROM_ALL ON)
 # MeanSeasonJde (for the digest of the JDEs), the hooks probe wired to the
 # loader as the DLL is, then the project in tests/pe_loader, built for armhf
 # Linux and run under qemu-arm.
-option(DUNMORAL_BUILD_TESTS "Build the tests" ON)
 if(DUNMORAL_BUILD_TESTS)
     include(CTest)
 endif()

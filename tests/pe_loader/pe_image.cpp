@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -100,7 +101,8 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
 }
 
 PeImage::PeImage(const std::vector<std::uint8_t>& file) {
-    CheckHeaders(file);
+    CheckOptionalHeader(file, CheckFileHeader(file));
+    ReadSections(file);
     Map(file);
     try {
         Relocate();
@@ -118,7 +120,9 @@ PeImage::~PeImage() {
     munmap(base_, imageSize_);
 }
 
-void PeImage::CheckHeaders(const std::vector<std::uint8_t>& file) {
+// The COFF header: a PE signature, the machine, and the flags of a movable
+// 32-bit DLL. Returns the offset of the optional header.
+std::size_t PeImage::CheckFileHeader(const std::vector<std::uint8_t>& file) {
     if (FileField<std::uint16_t>(file, 0) != 0x5A4D) throw LoadError("no MZ header");
     const auto pe = FileField<std::uint32_t>(file, 0x3C);
     if (FileField<std::uint32_t>(file, pe) != 0x00004550) throw LoadError("no PE signature");
@@ -126,8 +130,8 @@ void PeImage::CheckHeaders(const std::vector<std::uint8_t>& file) {
     if (machine != kMachineArmThumb2) {
         throw LoadError("machine " + Hex(machine) + " is not ARM Thumb-2 (0x1C4)");
     }
-    const auto sectionCount = FileField<std::uint16_t>(file, pe + 6);
-    const auto optionalSize = FileField<std::uint16_t>(file, pe + 20);
+    sectionCount_ = FileField<std::uint16_t>(file, pe + 6);
+    sectionTable_ = pe + 24 + FileField<std::uint16_t>(file, pe + 20);
     const auto characteristics = FileField<std::uint16_t>(file, pe + 22);
     const std::uint16_t wanted = kExecutableImage | kMachine32Bit | kDll;
     if ((characteristics & wanted) != wanted) {
@@ -135,8 +139,12 @@ void PeImage::CheckHeaders(const std::vector<std::uint8_t>& file) {
                         " lack executable image, 32-bit machine or DLL (" + Hex(wanted) + ")");
     }
     if (characteristics & kRelocationsStripped) throw LoadError("relocations are stripped");
+    return pe + 24;
+}
 
-    const std::size_t optional = pe + 24;
+// The PE32 optional header: entry, bases, alignments, sizes, and each data
+// directory aligned to 4 bytes inside the image.
+void PeImage::CheckOptionalHeader(const std::vector<std::uint8_t>& file, std::size_t optional) {
     if (FileField<std::uint16_t>(file, optional) != kOptionalHeaderPe32) {
         throw LoadError("the optional header is not PE32");
     }
@@ -156,7 +164,7 @@ void PeImage::CheckHeaders(const std::vector<std::uint8_t>& file) {
     if (!(dllCharacteristics & kDynamicBase)) throw LoadError("the image cannot be moved (no DYNAMIC_BASE)");
     if (headersSize_ > file.size() || headersSize_ > imageSize_) throw LoadError("headers beyond the file");
 
-    directories_.resize(16, Directory{0, 0});
+    directories_.assign(16, Directory{0, 0});
     for (std::uint32_t i = 0; i < directoryCount && i < 16; ++i) {
         directories_[i] = {FileField<std::uint32_t>(file, optional + 96 + 8 * i),
                            FileField<std::uint32_t>(file, optional + 100 + 8 * i)};
@@ -171,15 +179,18 @@ void PeImage::CheckHeaders(const std::vector<std::uint8_t>& file) {
         }
     }
     if (directories_[kTlsDirectory].size != 0) throw LoadError("a TLS directory, which this loader does not run");
+}
 
-    const std::size_t sectionTable = optional + optionalSize;
-    for (std::uint16_t i = 0; i < sectionCount; ++i) {
-        const std::size_t header = sectionTable + 40u * i;
+// The section table: each section aligned, after the headers, inside the
+// image, and its data inside the file.
+void PeImage::ReadSections(const std::vector<std::uint8_t>& file) {
+    for (std::uint16_t i = 0; i < sectionCount_; ++i) {
+        const std::size_t header = sectionTable_ + 40u * i;
         const Section s{FileField<std::uint32_t>(file, header + 12), FileField<std::uint32_t>(file, header + 8),
                         FileField<std::uint32_t>(file, header + 16), FileField<std::uint32_t>(file, header + 20),
                         FileField<std::uint32_t>(file, header + 36)};
         if (s.rva % sectionAlignment_ != 0 || s.rva < headersSize_ || s.rva > imageSize_ ||
-            imageSize_ - s.rva < std::max(s.virtualSize, std::min(s.rawSize, s.virtualSize))) {
+            imageSize_ - s.rva < s.virtualSize) {
             throw LoadError("section " + std::to_string(i) + " at RVA " + Hex(s.rva) + " is misplaced");
         }
         if (s.rawSize != 0 && (s.rawOffset > file.size() || file.size() - s.rawOffset < s.rawSize)) {

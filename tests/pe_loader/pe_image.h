@@ -83,7 +83,9 @@ private:
         std::uint32_t rva, size;
     };
 
-    void CheckHeaders(const std::vector<std::uint8_t>& file);
+    std::size_t CheckFileHeader(const std::vector<std::uint8_t>& file);
+    void CheckOptionalHeader(const std::vector<std::uint8_t>& file, std::size_t optional);
+    void ReadSections(const std::vector<std::uint8_t>& file);
     void Map(const std::vector<std::uint8_t>& file);
     void Relocate();
     void BindImports();
@@ -101,6 +103,8 @@ private:
     std::uint32_t entryRva_ = 0;
     std::uint32_t sectionAlignment_ = 0;
     std::uint32_t headersSize_ = 0;
+    std::uint16_t sectionCount_ = 0;
+    std::size_t sectionTable_ = 0;
     std::vector<Section> sections_;
     std::vector<Directory> directories_;
     ExportTable exports_{};
