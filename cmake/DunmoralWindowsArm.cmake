@@ -33,9 +33,8 @@ endfunction()
 
 add_subdirectory(src/arm_runtime)
 add_subdirectory(src)
-# The second model's objects are not part of Dunmoral.dll: not built here.
+# The true model's objects are not part of Dunmoral.dll: not built here.
 set_target_properties(dunmoral_seasons_core PROPERTIES EXCLUDE_FROM_ALL ON)
-
 
 # The tests: a test image of the same season objects that exports
 # MeanSeasonJde (for the digest of the JDEs), the hooks probe wired to the
@@ -79,9 +78,9 @@ if(DUNMORAL_BUILD_TESTS AND BUILD_TESTING)
 
     find_program(DUNMORAL_QEMU_ARM qemu-arm REQUIRED)
     set(run_armhf "${DUNMORAL_QEMU_ARM}" -L /usr/arm-linux-gnueabihf)
-    set(test_timeout TIMEOUT 600)  # a fault that loops ends as a failure
     add_test(NAME arm_runtime COMMAND ${run_armhf} "${armhf_tests}/arm_runtime/arm_runtime_tests")
     add_test(NAME dll_in_pe_loader COMMAND ${run_armhf} "${armhf_tests}/pe_loader_tests")
     add_test(NAME same_bits_everywhere COMMAND ${run_armhf} "${armhf_tests}/pe_digest_tests")
-    set_tests_properties(arm_runtime dll_in_pe_loader same_bits_everywhere PROPERTIES ${test_timeout})
+    # A fault that loops ends as a failure.
+    set_tests_properties(arm_runtime dll_in_pe_loader same_bits_everywhere PROPERTIES TIMEOUT 600)
 endif()
