@@ -81,6 +81,11 @@ if(DUNMORAL_BUILD_TESTS AND BUILD_TESTING)
     add_test(NAME arm_runtime COMMAND ${run_armhf} "${armhf_tests}/arm_runtime/arm_runtime_tests")
     add_test(NAME dll_in_pe_loader COMMAND ${run_armhf} "${armhf_tests}/pe_loader_tests")
     add_test(NAME same_bits_everywhere COMMAND ${run_armhf} "${armhf_tests}/pe_digest_tests")
+    # The import library from dunmoral.def, for ARM linkers.
+    find_program(DUNMORAL_LLVM_NM llvm-nm-14 REQUIRED)
+    add_test(NAME import_library_has_SeasonYear COMMAND ${DUNMORAL_LLVM_NM} "$<TARGET_LINKER_FILE:dunmoral>")
+    set_tests_properties(import_library_has_SeasonYear PROPERTIES
+        PASS_REGULAR_EXPRESSION "T __imp_SeasonYear")
     # A fault that loops ends as a failure.
     set_tests_properties(arm_runtime dll_in_pe_loader same_bits_everywhere PROPERTIES TIMEOUT 600)
 endif()
