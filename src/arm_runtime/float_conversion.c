@@ -4,7 +4,7 @@
 
 static uint64_t BitsOf(double value) {
     uint64_t bits;
-    RUNTIME_NAME(memcpy)(&bits, &value, sizeof bits);
+    __builtin_memcpy(&bits, &value, sizeof bits); /* inlined: 8 bytes */
     return bits;
 }
 

@@ -5,13 +5,13 @@
 
 static uint64_t BitsOf(double value) {
     uint64_t bits;
-    RUNTIME_NAME(memcpy)(&bits, &value, sizeof bits);
+    __builtin_memcpy(&bits, &value, sizeof bits); /* inlined: 8 bytes */
     return bits;
 }
 
 static double ValueOf(uint64_t bits) {
     double value;
-    RUNTIME_NAME(memcpy)(&value, &bits, sizeof value);
+    __builtin_memcpy(&value, &bits, sizeof value);
     return value;
 }
 
