@@ -9,8 +9,14 @@ configure_file("${PROJECT_SOURCE_DIR}/src/host/dunmoral.rc.in"
 
 target_sources(dunmoral PRIVATE
     host/windows_loader.cpp
-    report/dunmoral.def
     "${CMAKE_CURRENT_BINARY_DIR}/dunmoral.rc")
+if(DUNMORAL_WINDOWS_ARM)
+    # lld would write the .def's export table with ordinal base 0: the table
+    # is made from the same .def instead (DunmoralWindowsArm.cmake).
+    dunmoral_arm_export_table(dunmoral "${CMAKE_CURRENT_SOURCE_DIR}/report/dunmoral.def")
+else()
+    target_sources(dunmoral PRIVATE report/dunmoral.def)
+endif()
 target_link_options(dunmoral PRIVATE "LINKER:--entry=DunmoralDllEntry")
 set_target_properties(dunmoral PROPERTIES
     OUTPUT_NAME Dunmoral
