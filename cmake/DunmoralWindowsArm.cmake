@@ -45,6 +45,7 @@ if(DUNMORAL_BUILD_TESTS)
 endif()
 if(DUNMORAL_BUILD_TESTS AND BUILD_TESTING)
     add_library(dunmoral_core_probe SHARED
+        $<TARGET_OBJECTS:dunmoral_astro>
         $<TARGET_OBJECTS:dunmoral_core>
         tests/pe_loader/core_probe_main.c)
     set_target_properties(dunmoral_core_probe PROPERTIES OUTPUT_NAME DunmoralCoreProbe PREFIX "")
