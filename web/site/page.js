@@ -280,23 +280,31 @@
       ' as a wheel, starting at the March equinox: ' + described.join('; ') + '.';
   }
 
-  // The next season start after now, in the chosen model.
-  function findNext() {
-    const nowSeconds = Date.now() / 1000;
+  // The clock, in whole POSIX seconds: the countdown and the search for the
+  // next start read the same second, so that a start found later than now is
+  // still at least a second away when the countdown counts to it.
+  function nowSeconds() {
+    return Math.floor(Date.now() / 1000);
+  }
+
+  // The next season start after the second `now`, in the chosen model.
+  function findNext(now) {
     const m = model();
-    const thisYear = new Date().getUTCFullYear();
+    const thisYear = new Date(now * 1000).getUTCFullYear();
     for (let year = thisYear - 1; year <= thisYear + 1; year += 1) {
       const starts = seasonStarts(year, m);
       if (!starts) continue;
       for (const start of starts) {
-        if (start.instant.unixSeconds > nowSeconds) return start;
+        if (start.instant.unixSeconds > now) return start;
       }
     }
     return null;
   }
 
-  function showNext() {
-    next = findNext();
+  // Shows the next start after `now` and the time to it. It never calls
+  // tick(): the next tick finds the start shown.
+  function showNext(now) {
+    next = findNext(now);
     const nextText = $('next');
     nextText.replaceChildren();
     if (!next) {
@@ -307,16 +315,11 @@
     const names = SEASONS[hemisphere()];
     nextText.append(capital(names[next.event]) + ' begins with the ' +
       EVENTS[next.event].name + ' on ', timeElement(next, 'data-next-event'), ' (' + modelName(model()) + ').');
-    tick();
+    showCountdown(next.instant.unixSeconds - now);
   }
 
-  function tick() {
-    if (!next) return;
-    let left = Math.floor(next.instant.unixSeconds - Date.now() / 1000);
-    if (left <= 0) {
-      showNext();
-      return;
-    }
+  function showCountdown(secondsLeft) {
+    let left = secondsLeft;
     const days = Math.floor(left / 86400);
     left -= days * 86400;
     const hours = Math.floor(left / 3600);
@@ -325,6 +328,14 @@
     const plural = (n, word) => n + ' ' + word + (n === 1 ? '' : 's');
     $('countdown').textContent = 'In ' + plural(days, 'day') + ', ' + plural(hours, 'hour') +
       ', ' + plural(minutes, 'minute') + ' and ' + plural(seconds, 'second') + '.';
+  }
+
+  // Once a second: the countdown, or, once the start shown has come, the next one.
+  function tick() {
+    if (!next) return;
+    const now = nowSeconds();
+    if (next.instant.unixSeconds <= now) showNext(now);
+    else showCountdown(next.instant.unixSeconds - now);
   }
 
   function showMessage(text) {
@@ -372,7 +383,7 @@
   function onChoice() {
     if (!seasons) return;
     if (shownYear !== null) showYear(shownYear);
-    showNext();
+    showNext(nowSeconds());
   }
 
   function start(module) {
@@ -394,7 +405,7 @@
       radio.addEventListener('change', onChoice);
     }
     showYear(thisYear);
-    showNext();
+    showNext(nowSeconds());
     setInterval(tick, 1000);
     document.body.dataset.ready = 'true';
   }

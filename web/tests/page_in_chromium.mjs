@@ -241,6 +241,34 @@ try {
         await context.close();
     }
 
+    // A fake clock across a start: from ten seconds before the 2026 December
+    // solstice to five after, one tick a second. The countdown must reach one
+    // second, never zero, then show the next start, with no error.
+    const solstice = nativeUtcSeconds(2026)[3];
+    const clocked = await browser.newContext({ timezoneId: 'UTC', locale: 'en-GB' });
+    await clocked.clock.install({ time: (solstice - 10) * 1000 + 500 });
+    const ticking = await openPage(clocked, origin + '/');
+    await ticking.page.clock.pauseAt((solstice - 3) * 1000 + 500);
+    const seen = [];
+    try {
+        for (let step = 0; step < 8; step += 1) {
+            await ticking.page.clock.runFor(1000);
+            seen.push([await ticking.page.textContent('#countdown'),
+                await ticking.page.getAttribute('#next time', 'data-next-event')]);
+        }
+    } catch (e) {
+        ticking.errors.push(String(e).split('\n')[0]);
+    }
+    const countdowns = seen.map(([text]) => text);
+    check(countdowns.includes('In 0 days, 0 hours, 0 minutes and 1 second.') &&
+        !countdowns.some((text) => /In 0 days, 0 hours, 0 minutes and 0 seconds/.test(text)),
+        `a fake clock across a start: the countdown reads ${JSON.stringify(countdowns)}`);
+    check(seen.length === 8 && seen[0][1] === 'december-solstice' && seen[seen.length - 1][1] === 'march-equinox' &&
+        /^In 8\d days, /.test(countdowns[countdowns.length - 1]),
+        `a fake clock across a start: then the next start, ${JSON.stringify(seen)}`);
+    check(ticking.errors.length === 0, `fake clock: console errors ${JSON.stringify(ticking.errors)}`);
+    await clocked.close();
+
     // A phone in dark mode, keyboard only: Tab reaches the year field, Enter shows it.
     const phone = await browser.newContext({ timezoneId: 'Asia/Kathmandu',
         viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true,
