@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "seasons/next_start.h"
 #include "seasons/season_instant.h"
 #include "seasons/true_season.h"
 #include "timescale/time_scales.h"
@@ -19,6 +20,8 @@ namespace {
 // JavaScript as doubles: every value here is an integer below 2^53.
 struct PageInstant {
     bool ok;             // false: the year is outside the models' years
+    int year;            // the year whose start it is
+    int event;           // 0..3, March equinox .. December solstice
     double jde;          // TT, Julian Ephemeris Day
     double deltaT;       // TT - UT1, seconds
     double dayNumber;    // UTC civil day (Julian day number of the day)
@@ -42,24 +45,57 @@ struct PageCivilTime {
 // SeasonAtUtc: event 0..3 (March equinox .. December solstice) of a year;
 // model 0 mean, 1 true. Any other event or model, or a year outside the true
 // model's years, gives ok false.
-PageInstant SeasonAtUtc(int year, int event, int model) {
+PageInstant PageInstantOf(int year, int event, const SeasonInstant& instant) {
     PageInstant page{};
-    if (event < 0 || event > 3 || model < 0 || model > 1) return page;
-    SeasonInstant instant{};
-    const SeasonModel seasonModel = model == 1 ? SeasonModel::True : SeasonModel::Mean;
-    if (ComputeSeasonInstant(static_cast<std::int32_t>(year), static_cast<SeasonKind>(event),
-                             seasonModel, TimeScale::UTC, instant) != SeasonStatus::Ok) {
-        return page;
-    }
-    const std::int64_t unixSeconds = PosixSecondsOf(instant.clock);
     page.ok = true;
+    page.year = year;
+    page.event = event;
     page.jde = instant.jdeTT;
     page.deltaT = instant.deltaT;
     page.dayNumber = static_cast<double>(instant.clock.dayNumber);
     page.secondOfDay = static_cast<double>(instant.clock.secondOfDay);
-    page.unixSeconds = static_cast<double>(unixSeconds);
+    page.unixSeconds = static_cast<double>(PosixSecondsOf(instant.clock));
     page.leapSecond = instant.clock.secondOfDay >= 86400;
     return page;
+}
+
+PageInstant SeasonAtUtc(int year, int event, int model) {
+    if (event < 0 || event > 3 || model < 0 || model > 1) return PageInstant{};
+    SeasonInstant instant{};
+    const SeasonModel seasonModel = model == 1 ? SeasonModel::True : SeasonModel::Mean;
+    if (ComputeSeasonInstant(static_cast<std::int32_t>(year), static_cast<SeasonKind>(event),
+                             seasonModel, TimeScale::UTC, instant) != SeasonStatus::Ok) {
+        return PageInstant{};
+    }
+    return PageInstantOf(year, event, instant);
+}
+
+// NextSeasonAfter: the first season start (NextSeasonStart) whose UTC
+// reading, to the second, is later than a POSIX time in whole seconds;
+// model 0 mean, 1 true. ok false past the models' years, for a time that is
+// not a whole number within 2^50 s, or for another model.
+PageInstant NextSeasonAfter(double unixSeconds, int model) {
+    const double limit = 1125899906842624.0;  // 2^50
+    if (!(unixSeconds > -limit && unixSeconds < limit) || unixSeconds != unixSeconds ||
+        static_cast<double>(static_cast<std::int64_t>(unixSeconds)) != unixSeconds ||
+        model < 0 || model > 1) {
+        return PageInstant{};
+    }
+    NextStart next{};
+    const ClockReading after = ReadingOfPosixSeconds(static_cast<std::int64_t>(unixSeconds));
+    if (NextSeasonStart(after, model == 1 ? SeasonModel::True : SeasonModel::Mean, next) !=
+        SeasonStatus::Ok) {
+        return PageInstant{};
+    }
+    return PageInstantOf(next.year, static_cast<int>(next.kind), next.utc);
+}
+
+// SeasonBegunBy: the season (0 spring .. 3 winter) that start 0..3 begins,
+// in the south if southern (SeasonBegunIn); -1 for another start.
+int SeasonBegunBy(int event, bool southern) {
+    if (event < 0 || event > 3) return -1;
+    return static_cast<int>(SeasonBegunIn(southern ? Hemisphere::South : Hemisphere::North,
+                                          static_cast<SeasonKind>(event)));
 }
 
 // CivilTimeAt: the date and time a clock reads offsetSeconds east of UTC
@@ -96,6 +132,8 @@ EMSCRIPTEN_BINDINGS(dunmoral_seasons) {
     using namespace dunmoral::web;
     emscripten::value_object<PageInstant>("PageInstant")
         .field("ok", &PageInstant::ok)
+        .field("year", &PageInstant::year)
+        .field("event", &PageInstant::event)
         .field("jde", &PageInstant::jde)
         .field("deltaT", &PageInstant::deltaT)
         .field("dayNumber", &PageInstant::dayNumber)
@@ -114,6 +152,8 @@ EMSCRIPTEN_BINDINGS(dunmoral_seasons) {
         .field("julian", &PageCivilTime::julian);
     emscripten::function("seasonAtUtc", &SeasonAtUtc);
     emscripten::function("civilTimeAt", &CivilTimeAt);
+    emscripten::function("nextSeasonAfter", &NextSeasonAfter);
+    emscripten::function("seasonBegunBy", &SeasonBegunBy);
     emscripten::function("trueModelFirstYear", &TrueModelFirstYear);
     emscripten::function("trueModelLastYear", &TrueModelLastYear);
 }

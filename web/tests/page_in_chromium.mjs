@@ -11,9 +11,10 @@
 // the offsets are checked against node's own zone rules instead.
 
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, resolve } from 'node:path';
+import { runInNewContext } from 'node:vm';
 
 const [siteArg, chromium, tablePath, commandPath, shotArg] = process.argv.slice(2);
 const site = resolve(siteArg);
@@ -49,6 +50,15 @@ const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 
 const header = readFileSync(new URL('../../src/seasons/true_season.h', import.meta.url), 'utf8');
 const FIRST_YEAR = Number(/kTrueModelFirstYear = (-?\d+)/.exec(header)[1]);
 const LAST_YEAR = Number(/kTrueModelLastYear = (-?\d+)/.exec(header)[1]);
+
+// The page's own tables, as the page reads them.
+function siteTable(file) {
+    const sandbox = { window: {} };
+    runInNewContext(readFileSync(join(site, file), 'utf8'), sandbox);
+    return sandbox.window;
+}
+const WORDS = siteTable('words.js').DunmoralWords;
+const ZONE_LINKS = siteTable('zone_links.js').DunmoralZoneLinks;
 
 let passed = 0;
 const failures = [];
@@ -138,9 +148,12 @@ async function showYear(page, year) {
     await page.press('input[name="year"]', 'Enter');
 }
 
+// The events of the year shown: a time element with datetime where HTML's
+// dates hold the year, else a span with the instant in data-instant.
 async function shownStarts(page) {
-    return page.$$eval('#starts time', (nodes) => nodes.map((n) => ({
-        event: n.dataset.event, datetime: n.getAttribute('datetime'), text: n.textContent })));
+    return page.$$eval('#starts [data-event]', (nodes) => nodes.map((n) => ({
+        event: n.dataset.event, tag: n.localName, datetime: n.getAttribute('datetime'),
+        instant: n.getAttribute('datetime') || n.dataset.instant, text: n.textContent })));
 }
 
 // The page's four season starts of a year against the native command.
@@ -153,17 +166,24 @@ async function checkYear(page, zone, year) {
     shown.forEach((start, k) => {
         const name = `${zone} ${year} ${start.event}`;
         check(start.event === EVENTS[k], `${name}: in order`);
-        check(/^[+-]?\d{4,6}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{2}:\d{2}$/.test(start.datetime),
-            `${name}: datetime ${start.datetime} is ISO 8601`);
+        if (year >= 1) {
+            check(start.tag === 'time' &&
+                /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{2}:\d{2}$/.test(start.datetime),
+                `${name}: <${start.tag} datetime="${start.datetime}">, an HTML date and time`);
+        } else {
+            check(start.tag === 'span' && start.datetime === null &&
+                /^-\d{6}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{2}:\d{2}$/.test(start.instant),
+                `${name}: <${start.tag} data-instant="${start.instant}">, no datetime before year 1`);
+        }
         // Truncated seconds may differ by one where libm's last bit differs.
-        const drift = Math.abs(datetimeSeconds(start.datetime) - utc[k]);
-        check(drift <= 1, `${name}: datetime ${start.datetime} is ${drift} s from the native instant`);
+        const drift = Math.abs(datetimeSeconds(start.instant) - utc[k]);
+        check(drift <= 1, `${name}: instant ${start.instant} is ${drift} s from the native instant`);
         const offset = records ? records[k].utc_offset : nodeOffset(zone, utc[k]);
         const textOffset = (/UTC([+\u2212]\d{2}:\d{2}(?::\d{2})?)$/.exec(start.text) || [])[1];
         check(textOffset !== undefined && textOffset.replace('\u2212', '-') === offset,
             `${name}: offset in "${start.text}", expected ${offset}`);
-        check(Math.abs(offsetSeconds(start.datetime.slice(-6)) - offsetSeconds(offset)) <= 30,
-            `${name}: datetime offset ${start.datetime.slice(-6)} for ${offset}`);
+        check(Math.abs(offsetSeconds(start.instant.slice(-6)) - offsetSeconds(offset)) <= 30,
+            `${name}: datetime offset ${start.instant.slice(-6)} for ${offset}`);
         if (!records) return;
         const r = records[k];
         const date = `${r.day} ${MONTHS[r.month - 1]} ${yearInWords(r.date_year)}`;
@@ -188,6 +208,28 @@ async function checkAccessibility(page, what) {
     const violations = await page.evaluate(async () =>
         (await window.axe.run(document)).violations.map((v) => `${v.id}: ${v.help} (${v.nodes.length})`));
     check(violations.length === 0, `${what}: accessibility ${JSON.stringify(violations)}`);
+}
+
+// The Nu Html Checker (npm's vnu-jar, on Java) over rendered pages: no error.
+const vnuJar = new URL('./node_modules/vnu-jar/build/dist/vnu.jar', import.meta.url).pathname;
+function checkHtml(pages) {
+    const java = spawnSync('java', ['-version'], { encoding: 'utf8' });
+    if (java.status !== 0 || !existsSync(vnuJar)) {
+        const must = Boolean(process.env.DUNMORAL_PAGE_TESTS_MUST_RUN);
+        console.log('not checked: the Nu Html Checker needs java and vnu-jar (npm ci in web/tests)');
+        check(!must, 'java and vnu-jar are installed');
+        return;
+    }
+    const files = pages.map(([name, html]) => {
+        const file = join(shots, `rendered-${name}.html`);
+        writeFileSync(file, html);
+        return file;
+    });
+    const run = spawnSync('java', ['-jar', vnuJar, '--errors-only', '--format', 'json', ...files],
+        { encoding: 'utf8' });
+    const messages = JSON.parse(run.stderr || '{"messages":[]}').messages;
+    check(run.status === 0 && messages.length === 0,
+        `valid HTML: ${JSON.stringify(messages.slice(0, 10).map((m) => `${m.url}:${m.lastLine}: ${m.message}`))}`);
 }
 
 async function checkZone(zone) {
@@ -234,7 +276,7 @@ try {
     // More rules, this year and past 2037: whole-hour, half-hour and
     // 45-minute offsets, daylight saving of half an hour, +14 and -11 hours.
     for (const zone of SWEEP) {
-        const context = await browser.newContext({ timezoneId: zone });
+        const context = await browser.newContext({ timezoneId: zone, locale: 'en-GB' });
         const { page, errors } = await openPage(context, origin + '/');
         for (const year of [new Date().getFullYear(), 2045]) await checkYear(page, zone, year);
         check(errors.length === 0, `${zone}: console errors ${JSON.stringify(errors)}`);
@@ -269,10 +311,142 @@ try {
     check(ticking.errors.length === 0, `fake clock: console errors ${JSON.stringify(ticking.errors)}`);
     await clocked.close();
 
+    // The zone chooser: the browser's zone first, by its current name, then
+    // every zone the browser knows, old names shown as the current ones; a
+    // zone typed by any of its names; the address keeps the zone and year.
+    const chooser = await browser.newContext({ timezoneId: 'Europe/Kiev', locale: 'en-GB' });
+    const choosing = await openPage(chooser, origin + '/');
+    const options = await choosing.page.$$eval('#zone-list option', (nodes) => nodes.map((n) => n.value));
+    const known = await choosing.page.evaluate(() => Intl.supportedValuesOf('timeZone'));
+    const current = (name) => ZONE_LINKS[name] || name;
+    check(await choosing.page.inputValue('#zone') === 'Europe/Kyiv' && options[0] === 'Europe/Kyiv',
+        `the browser's Europe/Kiev is chosen and listed first as Europe/Kyiv (${options[0]})`);
+    const missing = known.filter((name) => !options.includes(current(name)));
+    check(missing.length === 0 && options.length === new Set(options).size,
+        `every zone the browser knows is listed once: missing ${JSON.stringify(missing)}`);
+    const OLD_NAMES = [['Europe/Kiev', 'Europe/Kyiv'], ['Asia/Calcutta', 'Asia/Kolkata'],
+        ['Asia/Saigon', 'Asia/Ho_Chi_Minh'], ['Asia/Katmandu', 'Asia/Kathmandu'],
+        ['America/Buenos_Aires', 'America/Argentina/Buenos_Aires']];
+    for (const [old, now] of OLD_NAMES) {
+        check(current(old) === now && !options.includes(old) && options.includes(now),
+            `${old} is listed as ${now}`);
+        await choosing.page.fill('#zone', old);
+        await choosing.page.press('#zone', 'Tab');
+        check(await choosing.page.inputValue('#zone') === now &&
+            (await choosing.page.textContent('#zone-note')).includes(now), `${old} typed shows ${now}`);
+    }
+    for (const [typed, zone] of [['asia/tokyo', 'Asia/Tokyo'], ['new york', 'America/New_York']]) {
+        await choosing.page.fill('#zone', typed);
+        await choosing.page.press('#zone', 'Tab');
+        check(await choosing.page.inputValue('#zone') === zone, `"${typed}" chooses ${zone}`);
+    }
+    await choosing.page.fill('#zone', 'Asia/Calcutta');
+    await choosing.page.press('#zone', 'Tab');
+    await checkYear(choosing.page, 'Asia/Kolkata', 1900);
+    const address = new URL(choosing.page.url());
+    check(address.searchParams.get('zone') === 'Asia/Kolkata' && address.searchParams.get('year') === '1900',
+        `the address keeps the zone and year: ${address.search}`);
+    const kolkata1900 = await shownStarts(choosing.page);
+    await choosing.page.fill('#zone', 'Atlantis/Lost');
+    await choosing.page.press('#zone', 'Tab');
+    check(/Atlantis\/Lost/.test(await choosing.page.textContent('[role="alert"]')) &&
+        (await choosing.page.textContent('#zone-note')).includes('Asia/Kolkata'),
+        'an unknown zone is said, and the zone shown stays');
+    check(choosing.errors.length === 0, `zone chooser: console errors ${JSON.stringify(choosing.errors)}`);
+    await chooser.close();
+    const elsewhere = await browser.newContext({ timezoneId: 'America/New_York', locale: 'en-GB' });
+    const linked = await openPage(elsewhere, origin + '/' + address.search);
+    check(JSON.stringify(await shownStarts(linked.page)) === JSON.stringify(kolkata1900),
+        'a link shows the same zone and year in another browser zone');
+    const badLink = await openPage(elsewhere, origin + '/?zone=Atlantis/Lost&year=2024');
+    check(await badLink.page.inputValue('#zone') === 'America/New_York' &&
+        /Atlantis\/Lost/.test(await badLink.page.textContent('[role="alert"]')) &&
+        (await badLink.page.textContent('#year-heading')).includes('2024'),
+        'a link to an unknown zone says so and shows the browser\'s zone');
+    check(linked.errors.length + badLink.errors.length === 0,
+        `links: console errors ${JSON.stringify(linked.errors.concat(badLink.errors))}`);
+    await elsewhere.close();
+
+    // Languages: the page's words from its table (English where it has none),
+    // dates and times by the browser's Intl in the browser's locale, right to
+    // left for Arabic.
+    const LANGUAGES = [['en-GB', 'en', 'ltr'], ['de-DE', 'de', 'ltr'], ['fr-FR', 'fr', 'ltr'],
+        ['es-ES', 'es', 'ltr'], ['zh-CN', 'zh', 'ltr'], ['ja-JP', 'ja', 'ltr'], ['ar-EG', 'ar', 'rtl'],
+        ['ko-KR', 'en', 'ltr']];
+    const pages = [];  // the rendered pages, for the HTML checker below
+    for (const [locale, words, dir] of LANGUAGES) {
+        const context = await browser.newContext({ timezoneId: 'Asia/Tokyo', locale,
+            viewport: { width: 390, height: 844 } });
+        const { page, errors } = await openPage(context, origin + '/?year=2024');
+        const html = await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir]);
+        check(html[1] === dir && html[0].startsWith(words), `${locale}: lang ${html[0]}, dir ${html[1]}`);
+        check(await page.textContent('h1') === WORDS[words].title, `${locale}: the title in ${words}`);
+        const heading = await page.textContent('#starts h3');
+        check(heading === WORDS[words].begins.replace('{season}', WORDS[words].spring),
+            `${locale}: "${heading}"`);
+        const records = commandRecords('Asia/Tokyo', 2024);
+        const [text, month] = await page.evaluate((m) => [document.querySelector('#starts [data-event]').textContent,
+            new Intl.DateTimeFormat(undefined, { year: 'numeric', month: 'long', day: 'numeric', timeZone: 'UTC' })
+                .formatToParts(Date.UTC(2000, m - 1, 15)).find((p) => p.type === 'month').value],
+        records ? records[0].month : 3);
+        check(text.includes(month), `${locale}: "${text}" names the month as Intl does, ${month}`);
+        const layout = await page.evaluate(() => {
+            const h1 = document.querySelector('h1').getBoundingClientRect();
+            return { left: h1.left, right: h1.right, width: document.documentElement.clientWidth,
+                scroll: document.documentElement.scrollWidth };
+        });
+        check(layout.scroll <= layout.width, `${locale}: no sideways scrolling (${layout.scroll} px)`);
+        check(dir === 'rtl' ? layout.width - layout.right < 20 : layout.left < 20,
+            `${locale}: the title starts at the ${dir === 'rtl' ? 'right' : 'left'} (${JSON.stringify(layout)})`);
+        pages.push([locale, await page.content()]);
+        if (dir === 'rtl') {
+            await checkAccessibility(page, locale);
+            await page.screenshot({ path: join(shots, `page-${locale}.png`), fullPage: true });
+        }
+        check(errors.length === 0, `${locale}: console errors ${JSON.stringify(errors)}`);
+        await context.close();
+    }
+
+    // A 320 px screen: every control a 24 px target at least, the wheel's
+    // labels 12 px at least, nothing to scroll sideways.
+    const narrow = await browser.newContext({ timezoneId: 'Asia/Kathmandu', locale: 'en-GB',
+        viewport: { width: 320, height: 640 }, isMobile: true, deviceScaleFactor: 2 });
+    const small = await openPage(narrow, origin + '/');
+    const sizes = await small.page.evaluate(() => {
+        const svg = document.getElementById('wheel');
+        const scale = svg.getScreenCTM().a;
+        const controls = [...document.querySelectorAll('input, button')]
+            .filter((n) => n.offsetParent !== null).map((n) => {
+                const box = n.getBoundingClientRect();
+                return { name: n.name || n.id || n.textContent, width: box.width, height: box.height };
+            });
+        const labels = [...svg.querySelectorAll('text')].map((n) =>
+            ({ text: n.textContent, px: parseFloat(getComputedStyle(n).fontSize) * scale }));
+        return { controls, labels, scroll: document.documentElement.scrollWidth };
+    });
+    const smallTargets = sizes.controls.filter((c) => c.width < 24 || c.height < 24);
+    check(sizes.controls.length >= 7 && smallTargets.length === 0,
+        `320 px: targets under 24 px ${JSON.stringify(smallTargets)}`);
+    const smallLabels = sizes.labels.filter((l) => l.px < 12);
+    check(sizes.labels.length >= 13 && smallLabels.length === 0,
+        `320 px: wheel labels under 12 px ${JSON.stringify(smallLabels)}`);
+    check(sizes.scroll <= 320, `320 px: no sideways scrolling (${sizes.scroll} px)`);
+    await small.page.screenshot({ path: join(shots, 'page-320px.png'), fullPage: true });
+    for (const year of ['-500', '1700']) {
+        await showYear(small.page, year);
+        pages.push([`320px-${year}`, await small.page.content()]);
+    }
+    check(small.errors.length === 0, `320 px: console errors ${JSON.stringify(small.errors)}`);
+    await narrow.close();
+
+    // The page as the script left it, in every language and for years with
+    // and without HTML dates, through the Nu Html Checker.
+    checkHtml(pages);
+
     // A phone in dark mode, keyboard only: Tab reaches the year field, Enter shows it.
     const phone = await browser.newContext({ timezoneId: 'Asia/Kathmandu',
         viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true,
-        colorScheme: 'dark' });
+        colorScheme: 'dark', locale: 'en-GB' });
     const { page, errors } = await openPage(phone, origin + '/');
     await page.keyboard.press('Tab');
     check(await page.evaluate(() => document.activeElement.name) === 'year', 'Tab reaches the year field');
@@ -288,7 +462,7 @@ try {
     await phone.close();
 
     // The mean model: the native mean instants.
-    const meanContext = await browser.newContext({ timezoneId: 'Australia/Sydney' });
+    const meanContext = await browser.newContext({ timezoneId: 'Australia/Sydney', locale: 'en-GB' });
     const mean = await openPage(meanContext, origin + '/');
     await mean.page.check('input[name="model"][value="mean"]');
     await showYear(mean.page, 1990);
@@ -297,13 +471,13 @@ try {
         .map((e) => (e.dayNumber - 2440588) * 86400 + e.secondOfDay);
     const meanShown = await shownStarts(mean.page);
     check(meanShown.length === 4 &&
-        meanShown.every((s, k) => datetimeSeconds(s.datetime) === meanTable[k]),
+        meanShown.every((s, k) => datetimeSeconds(s.instant) === meanTable[k]),
         `mean model: the native mean instants, shown ${JSON.stringify(meanShown)}`);
     check(mean.errors.length === 0, `mean model: console errors ${JSON.stringify(mean.errors)}`);
     await meanContext.close();
 
     // A browser whose zone rules cannot place the instants: UTC, and a note.
-    const noRules = await browser.newContext({ timezoneId: 'Asia/Kathmandu' });
+    const noRules = await browser.newContext({ timezoneId: 'Asia/Kathmandu', locale: 'en-GB' });
     await noRules.addInitScript(() => {
         Intl.DateTimeFormat.prototype.formatToParts = () => { throw new RangeError('no rules'); };
     });
@@ -311,20 +485,20 @@ try {
     await showYear(inUtc.page, 2024);
     const utcShown = await shownStarts(inUtc.page);
     const utc2024 = nativeUtcSeconds(2024);
-    check(utcShown.length === 4 && utcShown.every((s, k) => s.datetime.endsWith('+00:00') &&
-        s.text.endsWith(' UTC') && Math.abs(datetimeSeconds(s.datetime) - utc2024[k]) <= 1),
+    check(utcShown.length === 4 && utcShown.every((s, k) => s.instant.endsWith('+00:00') &&
+        s.text.endsWith(' UTC') && Math.abs(datetimeSeconds(s.instant) - utc2024[k]) <= 1),
         `without zone rules: UTC, shown ${JSON.stringify(utcShown)}`);
     check(/UTC/.test(await inUtc.page.textContent('#zone-note')), 'without zone rules: the page says so');
     check(inUtc.errors.length === 0, `without zone rules: console errors ${JSON.stringify(inUtc.errors)}`);
     await noRules.close();
 
     // Opened straight from the folder.
-    const local = await browser.newContext({ timezoneId: 'America/New_York' });
+    const local = await browser.newContext({ timezoneId: 'America/New_York', locale: 'en-GB' });
     const opened = await openPage(local, 'file://' + join(site, 'index.html'));
     await showYear(opened.page, 2024);
     const fromFile = await shownStarts(opened.page);
     const utc = nativeUtcSeconds(2024);
-    check(fromFile.length === 4 && fromFile.every((s, k) => Math.abs(datetimeSeconds(s.datetime) - utc[k]) <= 1),
+    check(fromFile.length === 4 && fromFile.every((s, k) => Math.abs(datetimeSeconds(s.instant) - utc[k]) <= 1),
         'from file://: the same instants');
     check(opened.errors.length === 0, `file://: console errors ${JSON.stringify(opened.errors)}`);
     await local.close();

@@ -1,0 +1,45 @@
+#include "seasons/next_start.h"
+
+#include "seasons/true_season.h"
+
+namespace dunmoral {
+namespace {
+
+bool IsLater(const ClockReading& a, const ClockReading& b) {
+    return a.dayNumber != b.dayNumber ? a.dayNumber > b.dayNumber : a.secondOfDay > b.secondOfDay;
+}
+
+}  // namespace
+
+SeasonKind SeasonBegunIn(Hemisphere hemisphere, SeasonKind event) {
+    if (hemisphere == Hemisphere::North) return event;
+    return kSeasonKinds[(static_cast<std::size_t>(event) + 2) % 4];
+}
+
+SeasonStatus NextSeasonStart(const ClockReading& afterUtc, SeasonModel model, NextStart& out) {
+    // Day numbers far past the model's years are refused before a calendar
+    // date is made of them (JD 0 is in 4713 BC, JD 5000000 in 8977).
+    if (afterUtc.dayNumber < 0 || afterUtc.dayNumber > 5000000) return SeasonStatus::YearOutOfRange;
+    const std::int32_t historicalYear = CivilTimeOf(afterUtc).date.year;
+    const std::int64_t year = historicalYear < 0 ? historicalYear + 1 : historicalYear;
+    if (year < kTrueModelFirstYear || year > kTrueModelLastYear) return SeasonStatus::YearOutOfRange;
+    bool found = false;
+    NextStart best{};
+    for (std::int64_t candidate = year - 1; candidate <= year + 1; ++candidate) {
+        for (const SeasonKind kind : kSeasonKinds) {
+            SeasonInstant utc{};
+            if (ComputeSeasonInstant(static_cast<std::int32_t>(candidate), kind, model,
+                                     TimeScale::UTC, utc) != SeasonStatus::Ok ||
+                !IsLater(utc.clock, afterUtc) || (found && !IsLater(best.utc.clock, utc.clock))) {
+                continue;
+            }
+            best = NextStart{static_cast<std::int32_t>(candidate), kind, utc};
+            found = true;
+        }
+    }
+    if (!found) return SeasonStatus::YearOutOfRange;
+    out = best;
+    return SeasonStatus::Ok;
+}
+
+}  // namespace dunmoral
