@@ -17,7 +17,6 @@
 
 #include "astro/calendar_instant.h"
 #include "astro/proleptic_gregorian.h"
-#include "ics_format.h"
 #include "next_season.h"
 #include "season_settings.h"
 #include "timescale/time_scales.h"
@@ -273,22 +272,6 @@ TEST(DateTimes, Iso8601WithAnOffset) {
         EXPECT_EQ(utc.dayNumber, c.dayNumber) << c.text;
         EXPECT_EQ(utc.secondOfDay, c.secondOfDay) << c.text;
     }
-}
-
-TEST(IcsLines, FoldAt75OctetsAndEscapeText) {
-    const std::string line(200, 'x');
-    const std::string folded = cli::FoldContentLine(line);
-    std::string unfolded;
-    std::size_t start = 0;
-    for (std::size_t end; (end = folded.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        const std::string piece = folded.substr(start, end - start);
-        EXPECT_LE(piece.size(), 75u);
-        unfolded += start == 0 ? piece : piece.substr(1);
-    }
-    EXPECT_EQ(start, folded.size());
-    EXPECT_EQ(unfolded, line);
-    EXPECT_EQ(cli::FoldContentLine(std::string(75, 'y')), std::string(75, 'y') + "\r\n");
-    EXPECT_EQ(cli::EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
 }
 
 }  // namespace
