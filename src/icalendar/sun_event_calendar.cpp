@@ -1,17 +1,24 @@
 #include "icalendar/sun_event_calendar.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "seasons/true_season.h"
 
 namespace dunmoral::icalendar {
 namespace {
 
-// "0", "90", "187.5": the shortest text that reads back as the longitude.
+// "0", "90", "187.5": the fewest decimals that read back as the longitude
+// (0 <= L < 360); printf, as emscripten's library has no to_chars for double.
 std::string LongitudeText(double longitudeDeg) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, longitudeDeg).ptr);
+    char text[64];
+    for (int decimals = 0; decimals <= 20; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, longitudeDeg);
+        if (std::strtod(text, nullptr) == longitudeDeg) return text;
+    }
+    std::snprintf(text, sizeof text, "%.17g", longitudeDeg);
+    return text;
 }
 
 std::string ModelText(const SunEventFacts& facts) {
