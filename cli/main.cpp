@@ -36,7 +36,7 @@ constexpr int kExitUsage = 2;    // the arguments were wrong
 
 constexpr const char* kHelp =
     "Usage: dunmoral [OPTIONS] [YEAR | FIRST..LAST]...\n"
-    "       dunmoral next [--after DATE-TIME] [OPTIONS]\n"
+    "       dunmoral next [--after DATE-TIME] [--count N] [OPTIONS]\n"
     "       dunmoral --list-zones\n"
     "Print when the seasons of each YEAR begin: the dates and times of the\n"
     "March equinox, June solstice, September equinox and December solstice.\n"
@@ -64,6 +64,8 @@ constexpr const char* kHelp =
     "                   begins autumn; the events keep their names\n"
     "  --after DATE-TIME  for 'next': look after this ISO 8601 instant with an\n"
     "                   offset or Z, such as 2026-03-20T12:00Z, not after now\n"
+    "  --count N        for 'next': the next N starts, 1 to @MAX_COUNT@ (in json, an\n"
+    "                   array of them)\n"
     "  --list-zones     list what --zone takes by name, TT, UT1, UTC and local\n"
     "                   first, then the time zone names, and exit\n"
     "  -h, --help       show this help and exit, whatever else is given\n"
@@ -93,8 +95,11 @@ constexpr const char* kHelp =
     "Lines end as the platform's do (CR LF on Windows), except that CSV and ics\n"
     "records always end in CR LF and JSON always uses LF.\n"
     "\n"
+    "An empty option value is bad usage, as a missing one is.\n"
+    "\n"
     "Exit status: 0 on success, 1 if the output could not be written, 2 for\n"
-    "bad usage.\n";
+    "bad usage. A reader that goes away ends dunmoral at once and quietly: by\n"
+    "SIGPIPE on POSIX systems (status 141 in a shell), with status 1 on Windows.\n";
 
 std::int32_t CurrentYearUtc() {
     const std::time_t now = std::time(nullptr);
@@ -204,13 +209,16 @@ int Finish(OutputBuffer& out) {
     return 0;
 }
 
-// The help, with the true model's and ics's years as the code has them.
+// The help, with the true model's and ics's years and the most --count as
+// the code has them.
 std::string HelpText() {
     const std::string years =
         std::to_string(kTrueModelFirstYear) + " to " + std::to_string(kTrueModelLastYear);
     const std::string icsYears = std::to_string(kIcsFirstYear) + " to " + std::to_string(kIcsLastYear);
+    const std::string maxCount = std::to_string(kMaxNextCount);
     std::string help = kHelp;
-    for (const auto& [mark, text] : {std::pair{"@TRUE_YEARS@", &years}, {"@ICS_YEARS@", &icsYears}}) {
+    for (const auto& [mark, text] : {std::pair{"@TRUE_YEARS@", &years}, {"@ICS_YEARS@", &icsYears},
+                                     {"@MAX_COUNT@", &maxCount}}) {
         const std::string_view place = mark;
         for (std::size_t at; (at = help.find(place)) != std::string::npos;) help.replace(at, place.size(), *text);
     }
