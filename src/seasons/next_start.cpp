@@ -1,5 +1,8 @@
 #include "seasons/next_start.h"
 
+#include <vector>
+
+#include "events/event_catalogue.h"
 #include "seasons/true_season.h"
 
 namespace dunmoral {
@@ -16,7 +19,11 @@ SeasonKind SeasonBegunIn(Hemisphere hemisphere, SeasonKind event) {
     return kSeasonKinds[(static_cast<std::size_t>(event) + 2) % 4];
 }
 
-SeasonStatus NextSeasonStart(const ClockReading& afterUtc, SeasonModel model, NextStart& out) {
+SeasonStatus NextEvent(const ClockReading& afterUtc, std::uint32_t groups, SeasonModel model,
+                       EventInstant& out) {
+    if (groups == 0 || (groups & ~std::uint32_t{events::kAllGroups}) != 0) {
+        return SeasonStatus::BadArgument;
+    }
     // Day numbers far past the model's years are refused before a calendar
     // date is made of them (JD 0 is in 4713 BC, JD 5000000 in 8977).
     if (afterUtc.dayNumber < 0 || afterUtc.dayNumber > 5000000) return SeasonStatus::YearOutOfRange;
@@ -24,16 +31,19 @@ SeasonStatus NextSeasonStart(const ClockReading& afterUtc, SeasonModel model, Ne
     const std::int64_t year = historicalYear < 0 ? historicalYear + 1 : historicalYear;
     if (year < kTrueModelFirstYear || year > kTrueModelLastYear) return SeasonStatus::YearOutOfRange;
     bool found = false;
-    NextStart best{};
+    EventInstant best{};
+    std::vector<EventInstant> events;
     for (std::int64_t candidate = year - 1; candidate <= year + 1; ++candidate) {
-        for (const SeasonKind kind : kSeasonKinds) {
-            SeasonInstant utc{};
-            if (ComputeSeasonInstant(static_cast<std::int32_t>(candidate), kind, model,
-                                     TimeScale::UTC, utc) != SeasonStatus::Ok ||
-                !IsLater(utc.clock, afterUtc) || (found && !IsLater(best.utc.clock, utc.clock))) {
+        const SeasonStatus status = YearEvents(static_cast<std::int32_t>(candidate), groups, model,
+                                               TimeScale::UTC, events);
+        if (status == SeasonStatus::BadArgument || status == SeasonStatus::NotInModel) return status;
+        if (status != SeasonStatus::Ok) continue;
+        for (const EventInstant& event : events) {
+            if (!IsLater(event.instant.clock, afterUtc) ||
+                (found && !IsLater(best.instant.clock, event.instant.clock))) {
                 continue;
             }
-            best = NextStart{static_cast<std::int32_t>(candidate), kind, utc};
+            best = event;
             found = true;
         }
     }

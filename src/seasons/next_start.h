@@ -1,7 +1,7 @@
 #pragma once
-// The next season start after an instant, and the season each start begins
-// in either hemisphere: the one search and the one mapping that the page and
-// the command both show.
+// The next of the Sun's events after an instant, and the season each season
+// start begins in either hemisphere: the one search and the one mapping that
+// the page and the command both show.
 
 #include <cstdint>
 
@@ -19,22 +19,19 @@ enum class Hemisphere { North, South };
 //          (the March equinox begins the southern autumn).
 SeasonKind SeasonBegunIn(Hemisphere hemisphere, SeasonKind event);
 
-struct NextStart {
-    std::int32_t year;    // the year whose start it is
-    SeasonKind kind;      // which start
-    SeasonInstant utc;    // ComputeSeasonInstant in UTC
-};
-
-// NextSeasonStart: the first season start, under a model, whose UTC reading
-// truncated to the second is later than afterUtc.
+// NextEvent: the first event of the catalogue groups asked for, under a
+// model, whose UTC reading truncated to the second is later than afterUtc.
 //
 // Given:   afterUtc, a UTC reading (|dayNumber| < 2^62, secondOfDay 0..86400);
-//          model, either.
-// Returns: Ok with out filled; YearOutOfRange, out as it was, if afterUtc's
-//          year or the start after it lies outside the true model's years
-//          (kTrueModelFirstYear..kTrueModelLastYear), where UTC is given.
-// Note:    the starts of the year afterUtc falls in and of the years either
+//          groups, EventGroup bits, at least one; model, either.
+// Returns: Ok with out filled (in UTC); YearOutOfRange, out as it was, if
+//          afterUtc's year or the event after it lies outside the true
+//          model's years (kTrueModelFirstYear..kTrueModelLastYear), where UTC
+//          is given; BadArgument for no group or an unknown bit; NotInModel
+//          for the mean model with any group but the seasons.
+// Note:    the events of the year afterUtc falls in and of the years either
 //          side hold the next one whatever day the calendar year begins.
-SeasonStatus NextSeasonStart(const ClockReading& afterUtc, SeasonModel model, NextStart& out);
+SeasonStatus NextEvent(const ClockReading& afterUtc, std::uint32_t groups, SeasonModel model,
+                       EventInstant& out);
 
 }  // namespace dunmoral

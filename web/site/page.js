@@ -8,12 +8,8 @@
   const WORDS = window.DunmoralWords || { en: {} };
   const ZONE_LINKS = window.DunmoralZoneLinks || {};
   const RIGHT_TO_LEFT = window.DunmoralRightToLeft || [];
-  const EVENTS = [
-    { id: 'march-equinox', name: 'March equinox' },
-    { id: 'june-solstice', name: 'June solstice' },
-    { id: 'september-equinox', name: 'September equinox' },
-    { id: 'december-solstice', name: 'December solstice' },
-  ];
+  // The groups of events to show, as the catalogue's EventGroup bits.
+  const GROUPS = { seasons: 1, terms: 2, 'cross-quarter': 4, apsides: 8 };
   // The seasons, in the order of SeasonKind.
   const SEASON_WORDS = ['spring', 'summer', 'autumn', 'winter'];
 
@@ -38,6 +34,7 @@
   }());
 
   let seasons = null;   // the WebAssembly module
+  let rows = [];        // the catalogue of events, from the module
   let shownYear = null; // the year on show, once one is
   let next = null;      // the next season start, for the countdown
   let zone = null;      // the zone on show: { name, intl, format }
@@ -295,7 +292,32 @@
     return /^\d{4}-/.test(text) && !text.startsWith('0000') && !/:60[+-]/.test(text);
   }
 
-  // A start from the C++ as the page shows it, or null past what it can.
+  // The language of the events' names: the catalogue's column for the
+  // browser's Chinese, Japanese or Vietnamese, English otherwise.
+  const NAME_COLUMNS = [[/^zh-(hant|tw|hk|mo)\b/, 'traditionalChinese', 'zh-Hant'],
+    [/^zh\b/, 'simplifiedChinese', 'zh-Hans'], [/^ja\b/, 'japanese', 'ja'],
+    [/^vi\b/, 'vietnamese', 'vi']];
+  const nameColumn = (function () {
+    const first = String(languages[0] || 'en').toLowerCase();
+    const found = NAME_COLUMNS.find(([pattern]) => pattern.test(first));
+    return found ? { column: found[1], lang: found[2] } : { column: 'english', lang: 'en' };
+  }());
+
+  function eventName(start) {
+    return rows[start.event][nameColumn.column];
+  }
+
+  // An element holding an event's name, marked with the name's language.
+  function nameElement(tag, start, text) {
+    const node = document.createElement(tag);
+    node.textContent = text !== undefined ? text : eventName(start);
+    if (!document.documentElement.lang.startsWith(nameColumn.lang.split('-')[0])) {
+      node.lang = nameColumn.lang;
+    }
+    return node;
+  }
+
+  // An event from the C++ as the page shows it, or null past what it can.
   function startOf(instant) {
     if (!instant.ok) return null;
     let offset = zoneOffsetSeconds(instant.unixSeconds);
@@ -303,32 +325,40 @@
     if (inUtc) offset = 0;
     const civil = seasons.civilTimeAt(instant.dayNumber, instant.secondOfDay, offset);
     if (!civil.ok) return null;
-    return { event: instant.event, instant, offset, inUtc, civil };
+    return { event: instant.event, row: rows[instant.event], instant, offset, inUtc, civil };
   }
 
   function seasonStarts(year, model) {
     const starts = [];
-    for (let event = 0; event < 4; event += 1) {
-      const start = startOf(seasons.seasonAtUtc(year, event, model === 'true' ? 1 : 0));
+    for (let season = 0; season < 4; season += 1) {
+      const start = startOf(seasons.seasonAtUtc(year, season, model === 'true' ? 1 : 0));
       if (!start) return null;
       starts.push(start);
     }
     return starts;
   }
 
+  // The events of the groups chosen, or null where the year has none the
+  // page can show.
+  function yearEvents(year, model) {
+    const list = seasons.yearEvents(year, groups(), model === 'true' ? 1 : 0);
+    const shown = list.map(startOf);
+    return shown.length > 0 && shown.every((s) => s !== null) ? shown : null;
+  }
+
   function zoneText(start) {
     return start.inUtc ? 'UTC' : 'UTC' + offsetText(start.offset, '\u2212');
   }
 
-  // The four of the year shown carry data-event; the next one elsewhere on
-  // the page carries data-next-event, so that the four stay the only ones.
-  // A year HTML's dates cannot hold is a span with the instant in
+  // The events of the year shown carry data-event; the next one elsewhere
+  // on the page carries data-next-event, so that those of the year stay the
+  // only ones. A year HTML's dates cannot hold is a span with the instant in
   // data-instant, since a time element without datetime must read as one.
   function timeElement(start, attribute) {
     const iso = isoDateTime(start.instant, start.inUtc ? 0 : start.offset);
     const valid = isHtmlDateTime(iso);
     const node = document.createElement(valid ? 'time' : 'span');
-    node.setAttribute(attribute || 'data-event', EVENTS[start.event].id);
+    node.setAttribute(attribute || 'data-event', start.row.id);
     node.setAttribute(valid ? 'datetime' : 'data-instant', iso);
     const calendar = start.civil.julian ? ' ' + word('julian') : '';
     node.textContent = civilText(start.civil, DATE_AND_TIME) + calendar + ' ' + zoneText(start);
@@ -343,15 +373,36 @@
     return form.elements.model.value === 'mean' ? 'mean' : 'true';
   }
 
+  // The groups chosen, as EventGroup bits; the mean model has only the
+  // seasons, and none chosen means the seasons.
+  function groups() {
+    let bits = 0;
+    for (const box of form.querySelectorAll('input[name=group]')) {
+      if (box.checked && !box.disabled) bits |= GROUPS[box.value];
+    }
+    return model() === 'mean' || bits === 0 ? GROUPS.seasons : bits;
+  }
+
   // The season a start begins in the hemisphere chosen, in words.
-  function seasonWord(event) {
-    return word(SEASON_WORDS[seasons.seasonBegunBy(event, hemisphere() === 'south')]);
+  function seasonWord(seasonKind) {
+    return word(SEASON_WORDS[seasons.seasonBegunBy(seasonKind, hemisphere() === 'south')]);
+  }
+
+  // The Earth-Sun distance to the millionth of an au, the apsides' accuracy.
+  function auText(start) {
+    return new Intl.NumberFormat(undefined, { minimumFractionDigits: 6, maximumFractionDigits: 6 })
+      .format(start.instant.distanceAu);
+  }
+
+  function distanceText(start) {
+    return word('distance', { distance: auText(start) });
   }
 
   function showYear(year) {
     const m = model();
     const starts = seasonStarts(year, m);
-    if (!starts) {
+    const shown = starts ? yearEvents(year, m) : null;
+    if (!shown) {
       showMessage(word('outside', { year, first: seasons.trueModelFirstYear(),
         last: seasons.trueModelLastYear() }));
       return false;
@@ -362,34 +413,49 @@
       model: word(m === 'true' ? 'trueModel' : 'meanModel'),
       hemisphere: word(hemisphere() === 'south' ? 'southern' : 'northern') });
 
-    const anyUtc = starts.some((s) => s.inUtc);
-    const anyJulian = starts.some((s) => s.civil.julian);
+    const anyUtc = shown.some((s) => s.inUtc);
+    const anyJulian = shown.some((s) => s.civil.julian);
     let note = word(anyUtc ? 'zoneUtc' : 'zoneNote', { zone: zone.name });
     if (anyJulian) note += ' ' + word('julianNote');
     $('zone-note').textContent = note;
+    $('calendar-help').textContent = word('calendarHelp', { year: yearInWords(year) });
 
     const list = $('starts');
     list.replaceChildren();
-    for (const start of starts) {
+    for (const start of shown) {
       const item = document.createElement('li');
-      const heading = document.createElement('h3');
-      heading.textContent = word('begins', { season: seasonWord(start.event) });
-      const event = document.createElement('p');
-      event.className = 'event';
-      event.textContent = EVENTS[start.event].name;
+      item.className = 'group-' + (start.row.seasonKind >= 0 ? 'season'
+        : (start.row.groups & GROUPS.apsides ? 'apsis' : 'term'));
+      if (start.row.seasonKind >= 0) {
+        const heading = document.createElement('h3');
+        heading.textContent = word('begins', { season: seasonWord(start.row.seasonKind) });
+        const event = nameElement('p', start);
+        event.className = 'event';
+        item.append(heading, event);
+      } else {
+        item.append(nameElement('h3', start));
+      }
+      if (start.row.groups & GROUPS.apsides) {
+        const distance = document.createElement('p');
+        distance.className = 'event';
+        distance.textContent = distanceText(start);
+        item.append(distance);
+      }
       const when = document.createElement('p');
       when.appendChild(timeElement(start));
-      item.append(heading, event, when);
+      item.append(when);
       list.appendChild(item);
     }
-    drawWheel(year, m, starts);
+    drawWheel(year, m, starts, shown);
     writeUrl();
     return true;
   }
 
   // The year as a wheel: the March equinox at the top, time running
-  // clockwise, one arc per season in proportion to its length.
-  function drawWheel(year, m, starts) {
+  // clockwise, one arc per season in proportion to its length; the other
+  // events shown as marks on it, and the apsides with their distances in
+  // the corners.
+  function drawWheel(year, m, starts, shown) {
     const svg = $('wheel');
     const ns = 'http://www.w3.org/2000/svg';
     for (const old of svg.querySelectorAll('.drawn')) old.remove();
@@ -400,18 +466,20 @@
     const before = seasons.seasonAtUtc(year - 1, 0, m === 'true' ? 1 : 0);
     const total = end !== null ? end - jdes[0] : jdes[0] - before.jde;
     const cx = 180, cy = 180, r = 120;
-    const angle = (jde) => ((jde - jdes[0]) / total) * 2 * Math.PI;
+    const turn = 2 * Math.PI;
+    const angle = (jde) => ((((jde - jdes[0]) / total) * turn) % turn + turn) % turn;
     const point = (a, radius) => [cx + radius * Math.sin(a), cy - radius * Math.cos(a)];
-    const add = (name, attributes, text) => {
+    const add = (name, attributes, text, parent) => {
       const node = document.createElementNS(ns, name);
       node.setAttribute('class', 'drawn ' + (attributes.class || ''));
       for (const key of Object.keys(attributes)) {
         if (key !== 'class') node.setAttribute(key, attributes[key]);
       }
       if (text) node.textContent = text;
-      svg.appendChild(node);
+      (parent || svg).appendChild(node);
       return node;
     };
+    const dayText = (start) => civilText(start.civil, { month: 'short', day: 'numeric' });
 
     const lengths = $('lengths');
     lengths.replaceChildren();
@@ -419,8 +487,8 @@
     for (let k = 0; k < 4; k += 1) {
       const from = jdes[k];
       const to = k < 3 ? jdes[k + 1] : end;
-      const a0 = angle(from);
-      const a1 = to !== null ? angle(to) : 2 * Math.PI;
+      const a0 = k === 0 ? 0 : angle(from);
+      const a1 = to !== null && k < 3 ? angle(to) : turn;
       const [x0, y0] = point(a0, r);
       const [x1, y1] = point(a1, r);
       const large = a1 - a0 > Math.PI ? 1 : 0;
@@ -442,6 +510,13 @@
       lengths.appendChild(item);
       described.push(word(season) + ' ' + (length || word('lengthUnknown')));
     }
+    // The terms that are not season starts, as small marks named on hover.
+    for (const start of shown) {
+      if (start.row.seasonKind >= 0 || start.row.groups & GROUPS.apsides) continue;
+      const [px, py] = point(angle(start.instant.jde), r);
+      const mark = add('circle', { class: 'term-point', cx: px.toFixed(2), cy: py.toFixed(2), r: 3.5 });
+      add('title', {}, eventName(start) + ', ' + dayText(start), mark);
+    }
     for (let k = 0; k < 4; k += 1) {
       const a = angle(jdes[k]);
       const [px, py] = point(a, r);
@@ -451,7 +526,25 @@
       const anchor = side > 0.4 ? 'start' : (side < -0.4 ? 'end' : 'middle');
       const lift = Math.cos(a) > 0.4 ? -2 : (Math.cos(a) < -0.4 ? 14 : 5);
       add('text', { class: 'event-label', x: tx.toFixed(1), y: (ty + lift).toFixed(1),
-        'text-anchor': anchor }, civilText(starts[k].civil, { month: 'short', day: 'numeric' }));
+        'text-anchor': anchor }, dayText(starts[k]));
+    }
+    // The apsides: a diamond on the ring, a line to the corner beside it,
+    // and there the name, the day and the distance.
+    for (const start of shown) {
+      if (!(start.row.groups & GROUPS.apsides)) continue;
+      const a = angle(start.instant.jde);
+      const [px, py] = point(a, r);
+      add('path', { class: 'apsis-point', d: `M ${px.toFixed(2)} ${(py - 8).toFixed(2)} l 8 8 l -8 8 l -8 -8 z` });
+      const right = Math.sin(a) >= 0, top = Math.cos(a) >= 0;
+      const x = right ? 396 : -36, y = top ? 24 : 310;
+      const anchor = right ? 'end' : 'start';
+      add('line', { class: 'apsis-line', x1: (right ? 350 : 10).toFixed(1), y1: (top ? 56 : 290).toFixed(1),
+        x2: px.toFixed(2), y2: py.toFixed(2) });
+      add('text', { class: 'apsis-label', x, y, 'text-anchor': anchor },
+        eventName(start) + ' ' + dayText(start));
+      add('text', { class: 'apsis-distance', x, y: y + 22, 'text-anchor': anchor },
+        word('distanceShort', { distance: auText(start) }));
+      described.push(eventName(start) + ' ' + dayText(start) + ', ' + distanceText(start));
     }
     add('text', { class: 'wheel-year', x: cx, y: cy + 8 }, yearInWords(year));
     $('wheel-desc').textContent = word('wheelDesc', { year: yearInWords(year),
@@ -470,7 +563,7 @@
   // Shows the next start after the second `now` and the time to it. It
   // never calls tick(): the next tick finds the start shown.
   function showNext(now) {
-    next = startOf(seasons.nextSeasonAfter(now, model() === 'true' ? 1 : 0));
+    next = startOf(seasons.nextEventAfter(now, groups(), model() === 'true' ? 1 : 0));
     const nextText = $('next');
     nextText.replaceChildren();
     if (!next) {
@@ -478,9 +571,15 @@
       $('countdown').textContent = '';
       return;
     }
-    nextText.append(...wordParts('nextSeason', { season: seasonWord(next.event),
-      event: EVENTS[next.event].name, when: timeElement(next, 'data-next-event'),
-      model: word(model() === 'true' ? 'trueModel' : 'meanModel') }));
+    const values = { event: nameElement('span', next),
+      when: timeElement(next, 'data-next-event'),
+      model: word(model() === 'true' ? 'trueModel' : 'meanModel') };
+    if (next.row.seasonKind >= 0) {
+      values.season = seasonWord(next.row.seasonKind);
+      nextText.append(...wordParts('nextSeason', values));
+    } else {
+      nextText.append(...wordParts('nextEvent', values));
+    }
     showCountdown(next.instant.unixSeconds - now);
   }
 
@@ -531,8 +630,10 @@
     const params = new URLSearchParams(location.search);
     params.set('zone', zone.name);
     if (shownYear !== null) params.set('year', String(shownYear));
+    params.set('events', [...form.querySelectorAll('input[name=group]')]
+      .filter((box) => box.checked).map((box) => box.value).join(',') || 'seasons');
     try {
-      history.replaceState(null, '', '?' + params.toString().replace(/%2F/g, '/'));
+      history.replaceState(null, '', '?' + params.toString().replace(/%2F/g, '/').replace(/%2C/g, ','));
     } catch (e) {
       // a page opened from a file may not rewrite its address
     }
@@ -571,6 +672,7 @@
 
   function onChoice() {
     if (!seasons) return;
+    showGroupChoice();
     if (shownYear !== null) showYear(shownYear);
     showNext(nowSeconds());
   }
@@ -584,8 +686,46 @@
     }
   }
 
+  // The groups in the address, "seasons,apsides", checked; unknown words
+  // are left out.
+  function readGroups(text) {
+    const words = text.split(',');
+    if (!words.some((w) => Object.prototype.hasOwnProperty.call(GROUPS, w))) return;
+    for (const box of form.querySelectorAll('input[name=group]')) box.checked = words.includes(box.value);
+  }
+
+  // The mean model computes the seasons only: the other groups wait.
+  function showGroupChoice() {
+    const mean = model() === 'mean';
+    for (const box of form.querySelectorAll('input[name=group]')) {
+      if (box.value !== 'seasons') box.disabled = mean;
+    }
+    $('groups-help').hidden = !mean;
+  }
+
+  // The year shown as an iCalendar file, from the same writer as the
+  // command's ics.
+  function downloadCalendar() {
+    if (shownYear === null) return;
+    const text = seasons.calendarFile(shownYear, groups(), model() === 'true' ? 1 : 0,
+      hemisphere() === 'south', nowSeconds());
+    if (!text) {
+      showMessage(word('calendarYears'));
+      return;
+    }
+    clearMessage();
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'text/calendar' }));
+    link.download = 'dunmoral-' + shownYear + '.ics';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  }
+
   function start(module) {
     seasons = module;
+    rows = Array.from({ length: seasons.eventCount() }, (_, i) => seasons.eventRow(i));
     const first = seasons.trueModelFirstYear();
     const last = seasons.trueModelLastYear();
     yearInput.min = String(first);
@@ -604,7 +744,13 @@
     const foundYear = askedYear !== null ? readYear(askedYear) : null;
     if (foundYear !== null) year = foundYear;
     yearInput.value = String(year);
+    if (params.get('events') !== null) readGroups(params.get('events'));
+    showGroupChoice();
     form.addEventListener('submit', onSubmit);
+    $('calendar').addEventListener('click', downloadCalendar);
+    for (const box of form.querySelectorAll('input[type=checkbox]')) {
+      box.addEventListener('change', onChoice);
+    }
     zoneInput.addEventListener('change', onZone);
     for (const radio of form.querySelectorAll('input[type=radio]')) {
       radio.addEventListener('change', onChoice);

@@ -1,66 +1,83 @@
-// The next season start after an instant, as the page's countdown and the
-// command's "next" ask for it: a start is next until its own second, across
-// the turn of the year, in either model, and refused past the model's years.
+// The next event after an instant, as the page's countdown and the command's
+// "next" ask for it: an event is next until its own second, across the turn
+// of the year, for each group, in either model, and refused past the model's
+// years or for what the model does not compute.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
+#include "events/event_catalogue.h"
 #include "seasons/next_start.h"
 #include "seasons/true_season.h"
 
 namespace dunmoral {
 namespace {
 
-ClockReading StartOf(std::int32_t year, SeasonKind kind, SeasonModel model) {
-    SeasonInstant utc{};
-    EXPECT_EQ(ComputeSeasonInstant(year, kind, model, TimeScale::UTC, utc), SeasonStatus::Ok);
-    return utc.clock;
+using events::FindEvent;
+
+ClockReading StartOf(std::int32_t year, const char* id, SeasonModel model) {
+    EventInstant utc{};
+    EXPECT_EQ(ComputeEventInstant(year, *FindEvent(id), model, TimeScale::UTC, utc),
+              SeasonStatus::Ok) << id;
+    return utc.instant.clock;
 }
 
 ClockReading SecondsAfter(const ClockReading& reading, std::int64_t seconds) {
     return ReadingOfPosixSeconds(PosixSecondsOf(reading) + seconds);
 }
 
-TEST(NextSeasonStart, IsTheStartUntilItsSecondThenTheOneAfter) {
+TEST(NextEvent, IsTheEventUntilItsSecondThenTheOneAfter) {
     struct Case {
         std::int32_t year;
-        SeasonKind kind;
+        const char* id;
+        std::int64_t secondsFromIt;  // the instant asked about
+        std::uint32_t groups;
         SeasonModel model;
-        std::int64_t secondsFromStart;  // the instant asked about
         std::int32_t nextYear;
-        SeasonKind nextKind;
+        const char* nextId;
     };
     const Case cases[] = {
-        {2026, SeasonKind::Winter, SeasonModel::True, -1, 2026, SeasonKind::Winter},
-        {2026, SeasonKind::Winter, SeasonModel::True, 0, 2027, SeasonKind::Spring},
-        {2026, SeasonKind::Winter, SeasonModel::Mean, 0, 2027, SeasonKind::Spring},
-        {2027, SeasonKind::Spring, SeasonModel::True, -86400 * 80, 2027, SeasonKind::Spring},
-        {2000, SeasonKind::Summer, SeasonModel::True, 0, 2000, SeasonKind::Autumn},
-        {-500, SeasonKind::Autumn, SeasonModel::True, 1, -500, SeasonKind::Winter},
+        {2026, "december-solstice", -1, events::kSeasons, SeasonModel::True, 2026, "december-solstice"},
+        {2026, "december-solstice", 0, events::kSeasons, SeasonModel::True, 2027, "march-equinox"},
+        {2026, "december-solstice", 0, events::kSeasons, SeasonModel::Mean, 2027, "march-equinox"},
+        {2026, "december-solstice", 0, events::kTerms, SeasonModel::True, 2027, "xiaohan"},
+        {2026, "december-solstice", 0, events::kApsides, SeasonModel::True, 2027, "perihelion"},
+        {2026, "december-solstice", 0, events::kCrossQuarter, SeasonModel::True, 2027, "lichun"},
+        {2027, "march-equinox", -86400 * 80, events::kSeasons, SeasonModel::True, 2027, "march-equinox"},
+        {2000, "june-solstice", 0, events::kAllGroups, SeasonModel::True, 2000, "aphelion"},
+        {-500, "september-equinox", 1, events::kSeasons, SeasonModel::True, -500, "december-solstice"},
     };
     for (const Case& c : cases) {
-        const ClockReading after = SecondsAfter(StartOf(c.year, c.kind, c.model), c.secondsFromStart);
-        NextStart next{};
-        ASSERT_EQ(NextSeasonStart(after, c.model, next), SeasonStatus::Ok) << c.year;
-        EXPECT_EQ(next.year, c.nextYear) << c.year << " " << c.secondsFromStart;
-        EXPECT_EQ(next.kind, c.nextKind) << c.year << " " << c.secondsFromStart;
-        const ClockReading want = StartOf(c.nextYear, c.nextKind, c.model);
-        EXPECT_EQ(next.utc.clock.dayNumber, want.dayNumber);
-        EXPECT_EQ(next.utc.clock.secondOfDay, want.secondOfDay);
+        const std::string name = std::to_string(c.year) + " " + c.id + " " +
+                                 std::to_string(c.secondsFromIt);
+        const ClockReading after = SecondsAfter(StartOf(c.year, c.id, c.model), c.secondsFromIt);
+        EventInstant next{};
+        ASSERT_EQ(NextEvent(after, c.groups, c.model, next), SeasonStatus::Ok) << name;
+        EXPECT_EQ(next.year, c.nextYear) << name;
+        EXPECT_STREQ(next.event->id, c.nextId) << name;
+        const ClockReading want = StartOf(c.nextYear, c.nextId, c.model);
+        EXPECT_EQ(next.instant.clock.dayNumber, want.dayNumber) << name;
+        EXPECT_EQ(next.instant.clock.secondOfDay, want.secondOfDay) << name;
     }
 }
 
-TEST(NextSeasonStart, RefusesInstantsPastTheModelsYears) {
-    const ClockReading last = StartOf(kTrueModelLastYear, SeasonKind::Winter, SeasonModel::True);
-    const ClockReading first = StartOf(kTrueModelFirstYear, SeasonKind::Spring, SeasonModel::True);
+TEST(NextEvent, RefusesWhatItCannotAnswer) {
+    const ClockReading last = StartOf(kTrueModelLastYear, "december-solstice", SeasonModel::True);
+    const ClockReading first = StartOf(kTrueModelFirstYear, "march-equinox", SeasonModel::True);
     for (const ClockReading after : {last, SecondsAfter(first, -86400LL * 800),
                                      ClockReading{-1, 0}, ClockReading{INT64_MAX, 0},
                                      ClockReading{INT64_MIN, 0}}) {
-        NextStart next{};
-        EXPECT_EQ(NextSeasonStart(after, SeasonModel::True, next), SeasonStatus::YearOutOfRange)
-            << after.dayNumber;
+        EventInstant next{};
+        EXPECT_EQ(NextEvent(after, events::kSeasons, SeasonModel::True, next),
+                  SeasonStatus::YearOutOfRange) << after.dayNumber;
     }
+    const ClockReading now = StartOf(2026, "march-equinox", SeasonModel::True);
+    EventInstant next{};
+    EXPECT_EQ(NextEvent(now, events::kTerms, SeasonModel::Mean, next), SeasonStatus::NotInModel);
+    EXPECT_EQ(NextEvent(now, 0, SeasonModel::True, next), SeasonStatus::BadArgument);
+    EXPECT_EQ(NextEvent(now, 16, SeasonModel::True, next), SeasonStatus::BadArgument);
 }
 
 TEST(SeasonBegunIn, SwapsTheSeasonsInTheSouth) {

@@ -11,6 +11,7 @@
 // the offsets are checked against node's own zone rules instead.
 
 import { execFileSync, spawnSync } from 'node:child_process';
+import { createRequire } from 'node:module';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, resolve } from 'node:path';
@@ -45,11 +46,12 @@ const EVENTS = ['march-equinox', 'june-solstice', 'september-equinox', 'december
 const MONTHS = ['January', 'February', 'March', 'April', 'May', 'June', 'July', 'August',
     'September', 'October', 'November', 'December'];
 
-// The true model's years, as the C++ declares them: one past each end is a
-// year the page cannot show.
-const header = readFileSync(new URL('../../src/seasons/true_season.h', import.meta.url), 'utf8');
-const FIRST_YEAR = Number(/kTrueModelFirstYear = (-?\d+)/.exec(header)[1]);
-const LAST_YEAR = Number(/kTrueModelLastYear = (-?\d+)/.exec(header)[1]);
+// The page's module, loaded here too: the true model's years (one past each
+// end is a year the page cannot show) and the catalogue of events.
+const module = await createRequire(import.meta.url)(join(site, 'dunmoral-seasons.js'))();
+const FIRST_YEAR = module.trueModelFirstYear();
+const LAST_YEAR = module.trueModelLastYear();
+const rows = Array.from({ length: module.eventCount() }, (_, i) => module.eventRow(i));
 
 // The page's own tables, as the page reads them.
 function siteTable(file) {
@@ -438,6 +440,88 @@ try {
     }
     check(small.errors.length === 0, `320 px: console errors ${JSON.stringify(small.errors)}`);
     await narrow.close();
+
+    // The choice of events: each event of the groups chosen once, as a
+    // <time data-event="ID">, in time order, at the native instants; the
+    // apsides with their distances, on the wheel too; the mean model keeps
+    // to the seasons; the address keeps the choice. 2021's December solstice
+    // fell a minute before midnight in Beijing.
+    const native2021 = JSON.parse(execFileSync(tablePath, ['--events', '2021'], { encoding: 'utf8' }));
+    const chosen = await browser.newContext({ timezoneId: 'Asia/Shanghai', locale: 'en-GB' });
+    const all = await openPage(chosen, origin + '/?zone=Asia/Shanghai&year=2021');
+    for (const group of ['terms', 'cross-quarter', 'apsides']) {
+        await all.page.check(`input[name="group"][value="${group}"]`);
+    }
+    const every = await shownStarts(all.page);
+    check(JSON.stringify(every.map((e) => e.event)) === JSON.stringify(native2021.map((e) => e.id)),
+        `all groups: the native events in order, shown ${every.map((e) => e.event).join(',')}`);
+    every.forEach((e, k) => {
+        const want = native2021[k] && (native2021[k].dayNumber - 2440588) * 86400 + native2021[k].secondOfDay;
+        check(e.tag === 'time' && Math.abs(datetimeSeconds(e.instant) - want) <= 1,
+            `2021 ${e.event}: ${e.datetime} for ${want}`);
+    });
+    const december = every.find((e) => e.event === 'december-solstice');
+    check(december && / 21 December 2021 at 23:59:\d\d UTC\+08:00$/.test(december.text),
+        `the 2021 December solstice in Beijing: "${december && december.text}"`);
+    for (const apsis of ['perihelion', 'aphelion']) {
+        const item = await all.page.textContent(`#starts li:has([data-event="${apsis}"])`);
+        const distance = native2021.find((e) => e.id === apsis).distanceAu.toFixed(6);
+        check(item.includes(`distance ${distance} au`), `${apsis}: "${item}" has ${distance} au`);
+        const onWheel = await all.page.$$eval('#wheel .apsis-distance', (nodes) => nodes.map((n) => n.textContent));
+        check(onWheel.includes(`${distance} au`), `${apsis} on the wheel: ${JSON.stringify(onWheel)}`);
+    }
+    check(await all.page.locator('#wheel .apsis-point').count() === 2 &&
+        await all.page.locator('#wheel .term-point').count() === 20, 'the wheel marks the apsides and 20 terms');
+    check(new URL(all.page.url()).searchParams.get('events') === 'seasons,terms,cross-quarter,apsides',
+        `the address keeps the events: ${all.page.url()}`);
+    pages.push(['all-events', await all.page.content()]);
+    for (const group of ['seasons', 'terms', 'apsides']) {
+        await all.page.uncheck(`input[name="group"][value="${group}"]`);
+    }
+    check((await shownStarts(all.page)).map((e) => e.event).join() === 'lichun,lixia,liqiu,lidong',
+        'cross-quarter days alone');
+    await all.page.check('input[name="group"][value="apsides"]');
+    await all.page.check('input[name="model"][value="mean"]');
+    check((await shownStarts(all.page)).map((e) => e.event).join() === EVENTS.join() &&
+        await all.page.isDisabled('input[name="group"][value="apsides"]'),
+        'the mean model shows the seasons and waits with the other groups');
+    await all.page.check('input[name="model"][value="true"]');
+    check((await shownStarts(all.page)).length === 6, 'the true model again: cross-quarter days and apsides');
+    check(all.errors.length === 0, `events: console errors ${JSON.stringify(all.errors)}`);
+
+    // Add to calendar: the file the command's ics writer makes, with the
+    // same frame, UIDs and starts as `dunmoral --format ics` (DTSTAMP aside).
+    await all.page.check('input[name="group"][value="seasons"]');
+    await all.page.uncheck('input[name="group"][value="cross-quarter"]');
+    await all.page.uncheck('input[name="group"][value="apsides"]');
+    const [download] = await Promise.all([all.page.waitForEvent('download'), all.page.click('#calendar')]);
+    const ics = readFileSync(await download.path(), 'utf8');
+    const frame = (text) => text.split('\r\n').filter((line) =>
+        /^(BEGIN|END|VERSION|PRODID|CALSCALE|METHOD|X-WR-CALNAME|UID|DTSTART|TRANSP)[:;]/.test(line));
+    const command = spawnSync(commandPath, ['--format', 'ics', '--model', 'true', '2021'], { encoding: 'utf8' });
+    check(download.suggestedFilename() === 'dunmoral-2021.ics' && command.status === 0 &&
+        JSON.stringify(frame(ics)) === JSON.stringify(frame(command.stdout)),
+        `the page's ics is the command's: ${JSON.stringify(frame(ics).slice(6, 10))}`);
+    await showYear(all.page, '-500');
+    await all.page.click('#calendar');
+    check(/1 to 9999/.test(await all.page.textContent('[role="alert"]')), 'no calendar file before year 1');
+    await chosen.close();
+
+    // The events' names in the browser's language for Chinese, Japanese and
+    // Vietnamese, from the catalogue's columns; English otherwise.
+    for (const [locale, column] of [['zh-CN', 'simplifiedChinese'], ['zh-TW', 'traditionalChinese'],
+        ['ja-JP', 'japanese'], ['vi-VN', 'vietnamese'], ['fr-FR', 'english'], ['en-US', 'english']]) {
+        const context = await browser.newContext({ timezoneId: 'Asia/Tokyo', locale });
+        const { page, errors } = await openPage(context, origin + '/?year=2024&events=terms,apsides');
+        const shownNames = await page.$$eval('#starts li', (items) => items.map((li) =>
+            [li.querySelector('[data-event]').dataset.event,
+                (li.querySelector('.event') && !li.classList.contains('group-apsis')
+                    ? li.querySelector('.event') : li.querySelector('h3')).textContent]));
+        const wrong = shownNames.filter(([id, text]) => rows.find((r) => r.id === id)[column] !== text);
+        check(shownNames.length === 26 && wrong.length === 0, `${locale}: names ${JSON.stringify(wrong)}`);
+        check(errors.length === 0, `${locale} names: console errors ${JSON.stringify(errors)}`);
+        await context.close();
+    }
 
     // The page as the script left it, in every language and for years with
     // and without HTML dates, through the Nu Html Checker.
