@@ -7,6 +7,7 @@
 (function () {
   const WORDS = window.DunmoralWords || { en: {} };
   const ZONE_LINKS = window.DunmoralZoneLinks || {};
+  const SOUTHERN_ZONES = window.DunmoralSouthernZones || [];
   const RIGHT_TO_LEFT = window.DunmoralRightToLeft || [];
   // The groups of events to show, as the catalogue's EventGroup bits.
   const GROUPS = { seasons: 1, terms: 2, 'cross-quarter': 4, apsides: 8 };
@@ -745,6 +746,13 @@
     if (foundYear !== null) year = foundYear;
     yearInput.value = String(year);
     if (params.get('events') !== null) readGroups(params.get('events'));
+    // The hemisphere: southern where the browser's zone lies south of the
+    // equator, and said so; the reader may choose again.
+    const ownZone = currentName(browserZone());
+    if (SOUTHERN_ZONES.includes(ownZone)) form.elements.hemisphere.value = 'south';
+    if (zoneNames.has(ownZone)) {
+      $('hemisphere-note').textContent = word('hemisphereNote', { zone: ownZone });
+    }
     showGroupChoice();
     form.addEventListener('submit', onSubmit);
     $('calendar').addEventListener('click', downloadCalendar);

@@ -441,6 +441,22 @@ try {
     check(small.errors.length === 0, `320 px: console errors ${JSON.stringify(small.errors)}`);
     await narrow.close();
 
+    // The hemisphere from the browser's zone: southern where its location
+    // lies south of the equator (tzdata's zone1970.tab), and said so.
+    for (const [zone, south] of [['Australia/Sydney', true], ['America/Sao_Paulo', true],
+        ['Europe/London', false], ['Asia/Tokyo', false], ['UTC', false]]) {
+        const context = await browser.newContext({ timezoneId: zone, locale: 'en-GB' });
+        const { page, errors } = await openPage(context, origin + '/');
+        const checked = await page.isChecked('input[name="hemisphere"][value="south"]');
+        const heading = await page.textContent('#starts h3');
+        check(checked === south && heading === (south ? 'Autumn begins' : 'Spring begins'),
+            `${zone}: ${checked ? 'southern' : 'northern'} by default, "${heading}"`);
+        const note = await page.textContent('#hemisphere-note');
+        check(zone === 'UTC' || note.includes(zone), `${zone}: the hemisphere says why: "${note}"`);
+        check(errors.length === 0, `${zone} hemisphere: console errors ${JSON.stringify(errors)}`);
+        await context.close();
+    }
+
     // The choice of events: each event of the groups chosen once, as a
     // <time data-event="ID">, in time order, at the native instants; the
     // apsides with their distances, on the wheel too; the mean model keeps
