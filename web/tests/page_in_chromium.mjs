@@ -410,10 +410,11 @@ try {
     }
 
     // A 320 px screen: every control a 24 px target at least, the wheel's
-    // labels 12 px at least, nothing to scroll sideways.
+    // labels (the apsides' among them) 12 px at least, nothing to scroll
+    // sideways.
     const narrow = await browser.newContext({ timezoneId: 'Asia/Kathmandu', locale: 'en-GB',
         viewport: { width: 320, height: 640 }, isMobile: true, deviceScaleFactor: 2 });
-    const small = await openPage(narrow, origin + '/');
+    const small = await openPage(narrow, origin + '/?events=seasons,terms,apsides');
     const sizes = await small.page.evaluate(() => {
         const svg = document.getElementById('wheel');
         const scale = svg.getScreenCTM().a;
@@ -430,7 +431,7 @@ try {
     check(sizes.controls.length >= 7 && smallTargets.length === 0,
         `320 px: targets under 24 px ${JSON.stringify(smallTargets)}`);
     const smallLabels = sizes.labels.filter((l) => l.px < 12);
-    check(sizes.labels.length >= 13 && smallLabels.length === 0,
+    check(sizes.labels.length >= 17 && smallLabels.length === 0,
         `320 px: wheel labels under 12 px ${JSON.stringify(smallLabels)}`);
     check(sizes.scroll <= 320, `320 px: no sideways scrolling (${sizes.scroll} px)`);
     await small.page.screenshot({ path: join(shots, 'page-320px.png'), fullPage: true });
