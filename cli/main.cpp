@@ -23,6 +23,7 @@
 #include "output_buffer.h"
 #include "season_formats.h"
 #include "season_settings.h"
+#include "zone_messages.h"
 #include "seasons/true_season.h"
 #include "zone/zone_names.h"
 
@@ -122,6 +123,19 @@ int WriteFailed() {
 
 int Finish(OutputBuffer& out);
 
+// The notes on stderr after a run's output: years where the mean model
+// means little, a hemisphere assumed for want of the zone table.
+int FinishWithNotes(OutputBuffer& out, const SeasonSettings& settings,
+                    const std::vector<YearRange>& ranges) {
+    const int status = Finish(out);
+    if (status != 0) return status;
+    if (settings.model == SeasonModel::Mean && AnyYearOutsideMeaningfulYears(ranges)) {
+        std::fputs(MeanModelRangeNote().c_str(), stderr);
+    }
+    std::fputs(HemisphereNote(settings).c_str(), stderr);
+    return status;
+}
+
 int Report(const Command& command, OutputBuffer& out) {
     std::vector<YearRange> ranges = command.years;
     if (ranges.empty()) ranges.push_back({CurrentYearUtc(), CurrentYearUtc()});
@@ -132,20 +146,24 @@ int Report(const Command& command, OutputBuffer& out) {
     }
     BeginSeasons(out, settings);
     bool first = true;
+    // A calendar holds each event once (RFC 5545's UIDs): a year asked
+    // again is left out.
+    std::vector<bool> icsYearWritten(static_cast<std::size_t>(kIcsLastYear - kIcsFirstYear + 1));
     for (const YearRange& range : ranges) {
         // A 64-bit counter, so that a range may end at the last int32.
         for (std::int64_t year = range.first; year <= range.last; ++year) {
+            if (settings.format == OutputFormat::Ics) {
+                const auto index = static_cast<std::size_t>(year - kIcsFirstYear);
+                if (icsYearWritten[index]) continue;
+                icsYearWritten[index] = true;
+            }
             WriteSeasonYear(out, settings, static_cast<std::int32_t>(year), first);
             first = false;
             if (out.failed) return WriteFailed();
         }
     }
     EndSeasons(out, settings);
-    const int status = Finish(out);
-    if (status == 0 && settings.model == SeasonModel::Mean && AnyYearOutsideMeaningfulYears(ranges)) {
-        std::fputs(MeanModelRangeNote().c_str(), stderr);
-    }
-    return status;
+    return FinishWithNotes(out, settings, ranges);
 }
 
 int Next(const Command& command, OutputBuffer& out) {
@@ -164,17 +182,19 @@ int Next(const Command& command, OutputBuffer& out) {
         return Usage(error);
     }
     WriteNextSeasons(out, settings, next, command.count.has_value());
-    return Finish(out);
+    return FinishWithNotes(out, settings, {});
 }
 
-// CheckOptionValues: --zone and --after name a zone and an instant, for the
-// actions that use neither: beside --version and --list-zones a bad value is
-// still bad usage, as a bad --model is.
+// CheckOptionValues: --zone, --after and --events name a zone, an instant
+// and events, for the actions that use none: beside --version and
+// --list-zones a bad value is still bad usage, as a bad --model is.
 bool CheckOptionValues(const Command& command, std::string& error) {
     Zone zone;
     ClockReading after{};
+    std::uint32_t groups = 0;
     return (!command.zone || ChooseZoneOrSay(*command.zone, zone, error)) &&
-           (!command.after || ParseDateTime(*command.after, after, error));
+           (!command.after || ParseDateTime(*command.after, after, error)) &&
+           (!command.events || events::ParseEventGroups(*command.events, groups, error));
 }
 
 // ListZones: every value --zone takes by name: the scales and "local" first,
