@@ -536,6 +536,21 @@ TEST(CommandIcs, WritesACalendarOfFoldedCrLfLines) {
     EXPECT_NE(again.out.find("SUMMARY:Autumn begins (March equinox)"), std::string::npos);
 }
 
+TEST(CommandIcs, AYearAskedTwiceGivesEachEventOnce) {
+    for (const char* events : {"seasons", "all"}) {
+        const CommandRun run = Dunmoral(std::string("--format ics --events ") + events + " 2024 2023..2025");
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> uids;
+        for (const std::string& line : LinesOf(run.out)) {
+            if (line.rfind("UID:", 0) == 0) uids.push_back(line);
+        }
+        const std::set<std::string> distinct(uids.begin(), uids.end());
+        EXPECT_EQ(distinct.size(), uids.size()) << events;
+        EXPECT_EQ(uids.size(), std::string(events) == "all" ? 78u : 12u) << events;
+        EXPECT_EQ(distinct.count("UID:2024-lichun@dunmoral"), std::string(events) == "all" ? 1u : 0u);
+    }
+}
+
 TEST(CommandIcs, DescribesTheModel) {
     const CommandRun mean = Dunmoral("--format ics --model mean 2024");
     const CommandRun truth = Dunmoral("--format ics 2024");

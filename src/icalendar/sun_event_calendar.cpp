@@ -50,12 +50,12 @@ std::string ModelText(const SunEventFacts& facts) {
 }
 
 std::string Description(const SunEventFacts& facts) {
-    std::string text = "The " + std::string(facts.name) + " of " + std::to_string(facts.year);
-    if (!facts.season.empty()) {
-        text += ", when " + std::string(facts.season) + " begins in the " +
-                (facts.southern ? "southern" : "northern") + " hemisphere";
+    if (facts.season.empty()) {
+        return std::string(facts.name) + " in " + std::to_string(facts.year) + ". " + ModelText(facts);
     }
-    return text + ". " + ModelText(facts);
+    return "The " + std::string(facts.name) + " of " + std::to_string(facts.year) + ", when " +
+           std::string(facts.season) + " begins in the " + (facts.southern ? "southern" : "northern") +
+           " hemisphere. " + ModelText(facts);
 }
 
 }  // namespace
