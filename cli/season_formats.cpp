@@ -88,7 +88,7 @@ void WriteReportText(OutputBuffer& out, std::int32_t year, bool first) {
     Commit(out, at);
 }
 
-// The first release's Time lines, which only the hemisphere changes: the
+// SeasonYear's Time lines, which only the hemisphere changes: the
 // mean model in TT, to the minute, headed by the season.
 bool IsSeasonHeadedForm(const SeasonSettings& settings) {
     return settings.model == SeasonModel::Mean && settings.zone.kind == ZoneKind::Scale &&

@@ -30,7 +30,7 @@ void EndSeasons(OutputBuffer& out, const SeasonSettings& settings);
 void WriteSeasonYear(OutputBuffer& out, const SeasonSettings& settings, std::int32_t year,
                      bool first);
 
-// The same in the settings of the first release (DefaultSettings).
+// The same in the settings of SeasonYear's report (DefaultSettings).
 void BeginSeasons(OutputBuffer& out, OutputFormat format);
 void EndSeasons(OutputBuffer& out, OutputFormat format);
 void WriteSeasonYear(OutputBuffer& out, OutputFormat format, std::int32_t year, bool first);

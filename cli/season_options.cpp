@@ -1,5 +1,5 @@
 // The command's options for the models, zones, hemispheres, events and the
-// "next" form, apart from the options of the first release.
+// "next" form, apart from --format, --help and --version.
 
 #include <cstdlib>
 

@@ -39,7 +39,7 @@ struct SeasonSettings {
     std::int64_t stampSeconds = 0;  // ics DTSTAMP, seconds of the POSIX count
 };
 
-// The settings of the first release: the mean model in TT, the north, the
+// The settings of SeasonYear's report: the mean model in TT, the north, the
 // four seasons.
 SeasonSettings DefaultSettings(OutputFormat format);
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-// The command in the first release's settings, which --model mean --zone TT
+// The command in SeasonYear's settings, which --model mean --zone TT
 // give: the report of SeasonYear, byte for byte.
 CommandRun FirstRelease(const std::string& arguments) { return Dunmoral("--model mean --zone TT " + arguments); }
 
