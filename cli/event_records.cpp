@@ -46,7 +46,7 @@ bool MakeYearRecords(const SeasonSettings& settings, std::int32_t year,
     if (settings.model == SeasonModel::Mean) {
         // The mean seasons keep the report's order, March to December: far
         // from 2000 the polynomials put them out of time order.
-        std::stable_sort(instants.begin(), instants.end(), [](const EventInstant& a, const EventInstant& b) {
+        std::sort(instants.begin(), instants.end(), [](const EventInstant& a, const EventInstant& b) {
             return a.event->seasonKind < b.event->seasonKind;
         });
     }
@@ -63,22 +63,6 @@ bool MakeYearRecords(const SeasonSettings& settings, std::int32_t year,
         PlaceInZone(settings, record);
         records.push_back(record);
     }
-    return true;
-}
-
-bool MakeRecord(const SeasonSettings& settings, std::int32_t year, SeasonKind kind,
-                SeasonRecord& record) {
-    EventInstant instant{};
-    const events::EventRow& row = events::SeasonEvent(kind);
-    if (ComputeEventInstant(year, row, settings.model, settings.zone.scale, instant) != SeasonStatus::Ok) {
-        return false;
-    }
-    record.year = year;
-    record.event = &row;
-    record.longitudeDeg = row.longitudeDeg;
-    record.distanceAu = instant.distanceAu;
-    record.instant = instant.instant;
-    PlaceInZone(settings, record);
     return true;
 }
 

@@ -29,11 +29,6 @@ struct SeasonRecord {
 bool MakeYearRecords(const SeasonSettings& settings, std::int32_t year,
                      std::vector<SeasonRecord>& records);
 
-// MakeRecord: the record of one season of a year; false for a year
-// CheckYears refuses.
-bool MakeRecord(const SeasonSettings& settings, std::int32_t year, SeasonKind kind,
-                SeasonRecord& record);
-
 // The season a record's event begins in the settings' hemisphere; false if
 // it is none of the four seasons.
 bool RecordSeason(const SeasonSettings& settings, const SeasonRecord& record, SeasonKind& season);

@@ -158,7 +158,8 @@ char* PutJsonString(char* at, std::string_view text) {
 
 // A CSV field, quoted where it holds a comma, quote or line break.
 char* PutCsvField(char* at, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return Put(at, text);
+    const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+    if (std::none_of(text.begin(), text.end(), special)) return Put(at, text);
     *at++ = '"';
     for (const char c : text) {
         if (c == '"') *at++ = '"';
