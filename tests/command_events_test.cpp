@@ -107,21 +107,22 @@ TEST(CommandEvents, EachGroupOnceInTimeOrderWithItsFields) {
         std::set<std::string> someIds;
     } cases[] = {
         {"seasons", 4, {"march-equinox", "december-solstice"}},
-        {"terms", 24, {"xiaohan", "march-equinox", "lichun", "dongzhi-is-not-an-id"}},
+        {"terms", 24, {"xiaohan", "march-equinox", "lichun"}},
         {"seasons,terms", 24, {"june-solstice", "qingming"}},
         {"cross-quarter", 4, {"lichun", "lixia", "liqiu", "lidong"}},
         {"apsides", 2, {"perihelion", "aphelion"}},
         {"all", 26, {"perihelion", "daxue", "december-solstice"}},
     };
-    for (Case& c : cases) {
-        c.someIds.erase("dongzhi-is-not-an-id");
+    for (const Case& c : cases) {
         const std::vector<Record> records = CsvOf(std::string("--zone UTC --events ") + c.events + " 2024");
         ASSERT_EQ(records.size(), c.count) << c.events;
         std::set<std::string> ids;
         for (std::size_t i = 0; i < records.size(); ++i) {
             const Record& r = records[i];
             ids.insert(r.at("id"));
-            if (i > 0) EXPECT_LT(std::stod(records[i - 1].at("jde")), std::stod(r.at("jde"))) << c.events;
+            if (i > 0) {
+                EXPECT_LT(std::stod(records[i - 1].at("jde")), std::stod(r.at("jde"))) << c.events;
+            }
             const double distanceAu = std::stod(r.at("distance_au"));
             EXPECT_GT(distanceAu, 0.983) << r.at("id");
             EXPECT_LT(distanceAu, 1.017) << r.at("id");
