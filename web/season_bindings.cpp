@@ -215,6 +215,7 @@ std::string CalendarFile(int year, int groups, int model, bool southern, double 
         }
         facts.southern = southern;
         facts.model = ModelOf(model);
+        facts.quantity = event.event->quantity;
         facts.longitudeDeg = event.event->longitudeDeg;
         facts.utc = event.instant.clock;
         icalendar::AppendEvent(text, icalendar::SunCalendarEvent(facts),

@@ -506,19 +506,26 @@ try {
     check((await shownStarts(all.page)).length === 6, 'the true model again: cross-quarter days and apsides');
     check(all.errors.length === 0, `events: console errors ${JSON.stringify(all.errors)}`);
 
-    // Add to calendar: the file the command's ics writer makes, with the
-    // same frame, UIDs and starts as `dunmoral --format ics` (DTSTAMP aside).
+    // Add to calendar: the file the command's ics writer makes, line for
+    // line what `dunmoral --format ics` writes (DTSTAMP aside), but that the
+    // command names the season starts in its own words where the page takes
+    // the catalogue's.
     await all.page.check('input[name="group"][value="seasons"]');
     await all.page.uncheck('input[name="group"][value="cross-quarter"]');
-    await all.page.uncheck('input[name="group"][value="apsides"]');
     const [download] = await Promise.all([all.page.waitForEvent('download'), all.page.click('#calendar')]);
     const ics = readFileSync(await download.path(), 'utf8');
-    const frame = (text) => text.split('\r\n').filter((line) =>
-        /^(BEGIN|END|VERSION|PRODID|CALSCALE|METHOD|X-WR-CALNAME|UID|DTSTART|TRANSP)[:;]/.test(line));
-    const command = spawnSync(commandPath, ['--format', 'ics', '--model', 'true', '2021'], { encoding: 'utf8' });
+    const seasonNames = Object.fromEntries(rows.filter((r) => r.seasonKind >= 0)
+        .map((r) => [['March equinox', 'June solstice', 'September equinox', 'December solstice'][r.seasonKind], r.english]));
+    const lines = (text, rename) => text.replace(/\r\n /g, '').split('\r\n')
+        .filter((line) => !line.startsWith('DTSTAMP:'))
+        .map((line) => (rename ? line.replace(/March equinox|June solstice|September equinox|December solstice/g,
+            (name) => seasonNames[name]) : line));
+    const command = spawnSync(commandPath, ['--format', 'ics', '--model', 'true', '--events',
+        'seasons,apsides', '2021'], { encoding: 'utf8' });
+    const diff = lines(ics, false).filter((line, k) => line !== lines(command.stdout, true)[k]);
     check(download.suggestedFilename() === 'dunmoral-2021.ics' && command.status === 0 &&
-        JSON.stringify(frame(ics)) === JSON.stringify(frame(command.stdout)),
-        `the page's ics is the command's: ${JSON.stringify(frame(ics).slice(6, 10))}`);
+        lines(ics).length === lines(command.stdout).length && diff.length === 0 && ics.includes('\r\n'),
+        `the page's ics is the command's: ${JSON.stringify(diff.slice(0, 4))}`);
     await showYear(all.page, '-500');
     await all.page.click('#calendar');
     check(/1 to 9999/.test(await all.page.textContent('[role="alert"]')), 'no calendar file before year 1');
