@@ -4,6 +4,7 @@
 // the page and the command both show.
 
 #include <cstdint>
+#include <vector>
 
 #include "seasons/season_instant.h"
 
@@ -33,5 +34,16 @@ SeasonKind SeasonBegunIn(Hemisphere hemisphere, SeasonKind event);
 //          side hold the next one whatever day the calendar year begins.
 SeasonStatus NextEvent(const ClockReading& afterUtc, std::uint32_t groups, SeasonModel model,
                        EventInstant& out);
+
+// NextEvents: the first count such events, in time order (NextEvent's, then
+// those after it).
+//
+// Given:   as NextEvent; count >= 1.
+// Returns: Ok with out replaced by count events; as NextEvent otherwise,
+//          YearOutOfRange too where the count runs past the true model's
+//          last year, and BadArgument for a count below 1; out as it was on
+//          an error.
+SeasonStatus NextEvents(const ClockReading& afterUtc, std::uint32_t groups, SeasonModel model,
+                        std::int32_t count, std::vector<EventInstant>& out);
 
 }  // namespace dunmoral

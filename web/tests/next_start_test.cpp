@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "events/event_catalogue.h"
 #include "seasons/next_start.h"
@@ -61,6 +63,26 @@ TEST(NextEvent, IsTheEventUntilItsSecondThenTheOneAfter) {
         EXPECT_EQ(next.instant.clock.dayNumber, want.dayNumber) << name;
         EXPECT_EQ(next.instant.clock.secondOfDay, want.secondOfDay) << name;
     }
+}
+
+TEST(NextEvents, CountsOnAcrossTheYears) {
+    const ClockReading after = StartOf(2026, "december-solstice", SeasonModel::True);
+    std::vector<EventInstant> next;
+    ASSERT_EQ(NextEvents(after, events::kSeasons | events::kApsides, SeasonModel::True, 7, next),
+              SeasonStatus::Ok);
+    const char* ids[] = {"perihelion", "march-equinox", "june-solstice", "aphelion",
+                         "september-equinox", "december-solstice", "perihelion"};
+    ASSERT_EQ(next.size(), std::size(ids));
+    for (std::size_t k = 0; k < next.size(); ++k) {
+        EXPECT_STREQ(next[k].event->id, ids[k]) << k;
+        EXPECT_EQ(next[k].year, k < 6 ? 2027 : 2028) << k;
+    }
+    const ClockReading late = StartOf(kTrueModelLastYear, "march-equinox", SeasonModel::True);
+    EXPECT_EQ(NextEvents(late, events::kSeasons, SeasonModel::True, 3, next), SeasonStatus::Ok);
+    EXPECT_EQ(NextEvents(late, events::kSeasons, SeasonModel::True, 4, next),
+              SeasonStatus::YearOutOfRange);
+    EXPECT_EQ(NextEvents(after, events::kSeasons, SeasonModel::True, 0, next),
+              SeasonStatus::BadArgument);
 }
 
 TEST(NextEvent, RefusesWhatItCannotAnswer) {
