@@ -1,7 +1,8 @@
-// The season page. Every instant and date, the next start and the season
-// each start begins come from the C++ in dunmoral-seasons.js; this script asks
-// the browser for a zone's offset at each instant, writes dates and times
-// through Intl in the reader's locale, and draws.
+// The season page. Every event, instant and date, the next event, the
+// season each start begins and the calendar file come from the C++ in
+// dunmoral-seasons.js; this script asks the browser for a zone's offset at
+// each instant, writes dates and times through Intl in the reader's locale,
+// and draws.
 'use strict';
 
 (function () {
@@ -37,8 +38,8 @@
   let seasons = null;   // the WebAssembly module
   let rows = [];        // the catalogue of events, from the module
   let shownYear = null; // the year on show, once one is
-  let next = null;      // the next season start, for the countdown
-  let zone = null;      // the zone on show: { name, intl, format }
+  let next = null;      // the next event, for the countdown
+  let zone = null;      // the zone on show: { name, format }
 
   // A word of the page in its language, with {name} replaced by values[name].
   function word(key, values) {
@@ -399,6 +400,34 @@
     return word('distance', { distance: auText(start) });
   }
 
+  // One event of the year shown, as an item of the list: a season start
+  // headed by the season it begins, the others by their names, the apsides
+  // with their distances.
+  function eventItem(start) {
+    const item = document.createElement('li');
+    const apsis = (start.row.groups & GROUPS.apsides) !== 0;
+    item.className = 'group-' + (start.row.seasonKind >= 0 ? 'season' : (apsis ? 'apsis' : 'term'));
+    if (start.row.seasonKind >= 0) {
+      const heading = document.createElement('h3');
+      heading.textContent = word('begins', { season: seasonWord(start.row.seasonKind) });
+      const event = nameElement('p', start);
+      event.className = 'event';
+      item.append(heading, event);
+    } else {
+      item.append(nameElement('h3', start));
+    }
+    if (apsis) {
+      const distance = document.createElement('p');
+      distance.className = 'event';
+      distance.textContent = distanceText(start);
+      item.append(distance);
+    }
+    const when = document.createElement('p');
+    when.appendChild(timeElement(start));
+    item.append(when);
+    return item;
+  }
+
   function showYear(year) {
     const m = model();
     const starts = seasonStarts(year, m);
@@ -421,67 +450,65 @@
     $('zone-note').textContent = note;
     $('calendar-help').textContent = word('calendarHelp', { year: yearInWords(year) });
 
-    const list = $('starts');
-    list.replaceChildren();
-    for (const start of shown) {
-      const item = document.createElement('li');
-      item.className = 'group-' + (start.row.seasonKind >= 0 ? 'season'
-        : (start.row.groups & GROUPS.apsides ? 'apsis' : 'term'));
-      if (start.row.seasonKind >= 0) {
-        const heading = document.createElement('h3');
-        heading.textContent = word('begins', { season: seasonWord(start.row.seasonKind) });
-        const event = nameElement('p', start);
-        event.className = 'event';
-        item.append(heading, event);
-      } else {
-        item.append(nameElement('h3', start));
-      }
-      if (start.row.groups & GROUPS.apsides) {
-        const distance = document.createElement('p');
-        distance.className = 'event';
-        distance.textContent = distanceText(start);
-        item.append(distance);
-      }
-      const when = document.createElement('p');
-      when.appendChild(timeElement(start));
-      item.append(when);
-      list.appendChild(item);
-    }
+    $('starts').replaceChildren(...shown.map(eventItem));
     drawWheel(year, m, starts, shown);
     writeUrl();
     return true;
   }
 
-  // The year as a wheel: the March equinox at the top, time running
-  // clockwise, one arc per season in proportion to its length; the other
-  // events shown as marks on it, and the apsides with their distances in
-  // the corners.
+  // The wheel's drawing tools: the angle of an instant (the March equinox
+  // at the top, time running clockwise, a year a turn), a point at a radius,
+  // and a way to add an SVG element.
+  const WHEEL = { cx: 180, cy: 180, r: 120 };
+  function wheelTools(svg, firstJde, yearDays) {
+    const ns = 'http://www.w3.org/2000/svg';
+    const turn = 2 * Math.PI;
+    return {
+      turn,
+      angle: (jde) => ((((jde - firstJde) / yearDays) * turn) % turn + turn) % turn,
+      point: (a, radius) => [WHEEL.cx + radius * Math.sin(a), WHEEL.cy - radius * Math.cos(a)],
+      add(name, attributes, text, parent) {
+        const node = document.createElementNS(ns, name);
+        node.setAttribute('class', 'drawn ' + (attributes.class || ''));
+        for (const key of Object.keys(attributes)) {
+          if (key !== 'class') node.setAttribute(key, attributes[key]);
+        }
+        if (text) node.textContent = text;
+        (parent || svg).appendChild(node);
+        return node;
+      },
+    };
+  }
+
+  const dayText = (start) => civilText(start.civil, { month: 'short', day: 'numeric' });
+
+  // The year as a wheel: one arc per season in proportion to its length,
+  // the other events shown as marks on it, and the apsides with their
+  // distances in the corners.
   function drawWheel(year, m, starts, shown) {
     const svg = $('wheel');
-    const ns = 'http://www.w3.org/2000/svg';
     for (const old of svg.querySelectorAll('.drawn')) old.remove();
     const following = seasons.seasonAtUtc(year + 1, 0, m === 'true' ? 1 : 0);
     const jdes = starts.map((s) => s.instant.jde);
     const end = following.ok ? following.jde : null;
     // Past the last year shown, the wheel takes the length of the year before.
     const before = seasons.seasonAtUtc(year - 1, 0, m === 'true' ? 1 : 0);
-    const total = end !== null ? end - jdes[0] : jdes[0] - before.jde;
-    const cx = 180, cy = 180, r = 120;
-    const turn = 2 * Math.PI;
-    const angle = (jde) => ((((jde - jdes[0]) / total) * turn) % turn + turn) % turn;
-    const point = (a, radius) => [cx + radius * Math.sin(a), cy - radius * Math.cos(a)];
-    const add = (name, attributes, text, parent) => {
-      const node = document.createElementNS(ns, name);
-      node.setAttribute('class', 'drawn ' + (attributes.class || ''));
-      for (const key of Object.keys(attributes)) {
-        if (key !== 'class') node.setAttribute(key, attributes[key]);
-      }
-      if (text) node.textContent = text;
-      (parent || svg).appendChild(node);
-      return node;
-    };
-    const dayText = (start) => civilText(start.civil, { month: 'short', day: 'numeric' });
+    const tools = wheelTools(svg, jdes[0], end !== null ? end - jdes[0] : jdes[0] - before.jde);
+    const described = drawSeasons(tools, jdes, end);
+    drawMarks(tools, starts, shown);
+    for (const start of shown) {
+      if (start.row.groups & GROUPS.apsides) described.push(drawApsis(tools, start));
+    }
+    tools.add('text', { class: 'wheel-year', x: WHEEL.cx, y: WHEEL.cy + 8 }, yearInWords(year));
+    $('wheel-desc').textContent = word('wheelDesc', { year: yearInWords(year),
+      lengths: described.join('; ') });
+  }
 
+  // The four arcs, their names and lengths, and the list of the lengths;
+  // returns the lengths in words for the wheel's description.
+  function drawSeasons(tools, jdes, end) {
+    const { add, angle, point, turn } = tools;
+    const r = WHEEL.r;
     const lengths = $('lengths');
     lengths.replaceChildren();
     const described = [];
@@ -498,8 +525,7 @@
         class: 'arc season-' + season + (to === null ? ' unknown' : ''),
         d: `M ${x0.toFixed(2)} ${y0.toFixed(2)} A ${r} ${r} 0 ${large} 1 ${x1.toFixed(2)} ${y1.toFixed(2)}`,
       });
-      const mid = (a0 + a1) / 2;
-      const [lx, ly] = point(mid, r - 42);
+      const [lx, ly] = point((a0 + a1) / 2, r - 42);
       add('text', { class: 'season-label', x: lx.toFixed(1), y: ly.toFixed(1) }, word(season));
       const length = to !== null ? durationText(Math.round((to - from) * 1440) * 60, false) : null;
       if (length) {
@@ -511,45 +537,49 @@
       lengths.appendChild(item);
       described.push(word(season) + ' ' + (length || word('lengthUnknown')));
     }
-    // The terms that are not season starts, as small marks named on hover.
+    return described;
+  }
+
+  // The season starts as points with their days, and the other terms shown
+  // as small marks named on hover.
+  function drawMarks(tools, starts, shown) {
+    const { add, angle, point } = tools;
     for (const start of shown) {
       if (start.row.seasonKind >= 0 || start.row.groups & GROUPS.apsides) continue;
-      const [px, py] = point(angle(start.instant.jde), r);
+      const [px, py] = point(angle(start.instant.jde), WHEEL.r);
       const mark = add('circle', { class: 'term-point', cx: px.toFixed(2), cy: py.toFixed(2), r: 3.5 });
       add('title', {}, eventName(start) + ', ' + dayText(start), mark);
     }
-    for (let k = 0; k < 4; k += 1) {
-      const a = angle(jdes[k]);
-      const [px, py] = point(a, r);
+    for (const start of starts) {
+      const a = angle(start.instant.jde);
+      const [px, py] = point(a, WHEEL.r);
       add('circle', { class: 'event-point', cx: px.toFixed(2), cy: py.toFixed(2), r: 6 });
-      const [tx, ty] = point(a, r + 20);
+      const [tx, ty] = point(a, WHEEL.r + 20);
       const side = Math.sin(a);
       const anchor = side > 0.4 ? 'start' : (side < -0.4 ? 'end' : 'middle');
       const lift = Math.cos(a) > 0.4 ? -2 : (Math.cos(a) < -0.4 ? 14 : 5);
       add('text', { class: 'event-label', x: tx.toFixed(1), y: (ty + lift).toFixed(1),
-        'text-anchor': anchor }, dayText(starts[k]));
+        'text-anchor': anchor }, dayText(start));
     }
-    // The apsides: a diamond on the ring, a line to the corner beside it,
-    // and there the name, the day and the distance.
-    for (const start of shown) {
-      if (!(start.row.groups & GROUPS.apsides)) continue;
-      const a = angle(start.instant.jde);
-      const [px, py] = point(a, r);
-      add('path', { class: 'apsis-point', d: `M ${px.toFixed(2)} ${(py - 8).toFixed(2)} l 8 8 l -8 8 l -8 -8 z` });
-      const right = Math.sin(a) >= 0, top = Math.cos(a) >= 0;
-      const x = right ? 396 : -36, y = top ? 24 : 310;
-      const anchor = right ? 'end' : 'start';
-      add('line', { class: 'apsis-line', x1: (right ? 350 : 10).toFixed(1), y1: (top ? 56 : 290).toFixed(1),
-        x2: px.toFixed(2), y2: py.toFixed(2) });
-      add('text', { class: 'apsis-label', x, y, 'text-anchor': anchor },
-        eventName(start) + ' ' + dayText(start));
-      add('text', { class: 'apsis-distance', x, y: y + 22, 'text-anchor': anchor },
-        word('distanceShort', { distance: auText(start) }));
-      described.push(eventName(start) + ' ' + dayText(start) + ', ' + distanceText(start));
-    }
-    add('text', { class: 'wheel-year', x: cx, y: cy + 8 }, yearInWords(year));
-    $('wheel-desc').textContent = word('wheelDesc', { year: yearInWords(year),
-      lengths: described.join('; ') });
+  }
+
+  // An apsis: a diamond on the ring, a line to the corner beside it, and
+  // there the name, the day and the distance; returns it in words.
+  function drawApsis(tools, start) {
+    const { add, angle, point } = tools;
+    const a = angle(start.instant.jde);
+    const [px, py] = point(a, WHEEL.r);
+    add('path', { class: 'apsis-point', d: `M ${px.toFixed(2)} ${(py - 8).toFixed(2)} l 8 8 l -8 8 l -8 -8 z` });
+    const right = Math.sin(a) >= 0, top = Math.cos(a) >= 0;
+    const x = right ? 396 : -36, y = top ? 24 : 310;
+    const anchor = right ? 'end' : 'start';
+    add('line', { class: 'apsis-line', x1: right ? 350 : 10, y1: top ? 56 : 290,
+      x2: px.toFixed(2), y2: py.toFixed(2) });
+    add('text', { class: 'apsis-label', x, y, 'text-anchor': anchor },
+      eventName(start) + ' ' + dayText(start));
+    add('text', { class: 'apsis-distance', x, y: y + 22, 'text-anchor': anchor },
+      word('distanceShort', { distance: auText(start) }));
+    return eventName(start) + ' ' + dayText(start) + ', ' + distanceText(start);
   }
 
   // --- The next start and the countdown ---------------------------------
