@@ -62,6 +62,8 @@ struct PageCivilTime {
     bool julian;  // the date is in the Julian calendar (before 1752-09-14)
 };
 
+// RowIndex: the catalogue index of a row (EventAt), -1 for nullptr or a
+// row not in the catalogue.
 int RowIndex(const events::EventRow* row) {
     for (std::size_t i = 0; i < events::EventCount(); ++i) {
         if (&events::EventAt(i) == row) return static_cast<int>(i);
@@ -69,9 +71,12 @@ int RowIndex(const events::EventRow* row) {
     return -1;
 }
 
+// The page's models: 0 mean, 1 true.
 SeasonModel ModelOf(int model) { return model == 1 ? SeasonModel::True : SeasonModel::Mean; }
 bool IsModel(int model) { return model == 0 || model == 1; }
 
+// PageInstantOf: an event computed in UTC (ComputeEventInstant, YearEvents,
+// NextEvent) as the page takes it, ok true.
 PageInstant PageInstantOf(const EventInstant& event) {
     PageInstant page{};
     const SeasonInstant& instant = event.instant;

@@ -492,6 +492,7 @@ try {
     check(new URL(all.page.url()).searchParams.get('events') === 'seasons,terms,cross-quarter,apsides',
         `the address keeps the events: ${all.page.url()}`);
     pages.push(['all-events', await all.page.content()]);
+    await checkAccessibility(all.page, 'all events');
     for (const group of ['seasons', 'terms', 'apsides']) {
         await all.page.uncheck(`input[name="group"][value="${group}"]`);
     }
