@@ -532,6 +532,24 @@ try {
     check(/1 to 9999/.test(await all.page.textContent('[role="alert"]')), 'no calendar file before year 1');
     await chosen.close();
 
+    // Intl reckons in the Gregorian calendar; the page writes the C++'s
+    // Julian dates through it, weekday and all, even on a 29 February that
+    // the Gregorian year lacks.
+    const WEEKDAYS = ['Sunday', 'Monday', 'Tuesday', 'Wednesday', 'Thursday', 'Friday', 'Saturday'];
+    const julian = await browser.newContext({ timezoneId: 'UTC', locale: 'en-GB' });
+    for (const [year, id] of [[900, 'jingzhe'], [-1100, 'yushui']]) {
+        const e = module.yearEvents(year, 2, 1).find((x) => rows[x.event].id === id);
+        const c = module.civilTimeAt(e.dayNumber, e.secondOfDay, 0);
+        const want = `${WEEKDAYS[c.weekday]}, ${c.day} ${MONTHS[c.month - 1]} ${yearInWords(c.year)} at ` +
+            `${pad(c.hour)}:${pad(c.minute)}:${pad(c.second)} (Julian calendar) UTC+00:00`;
+        const { page, errors } = await openPage(julian, origin + `/?zone=UTC&year=${year}&events=terms`);
+        const text = await page.textContent(`#starts [data-event="${id}"]`);
+        check(c.month === 2 && c.day === 29 && text === want, `${year} ${id}: "${text}", want "${want}"`);
+        check(errors.length === 0, `${year} ${id}: console errors ${JSON.stringify(errors)}`);
+        await page.close();
+    }
+    await julian.close();
+
     // The events' names in the browser's language for Chinese, Japanese and
     // Vietnamese, from the catalogue's columns; English otherwise.
     for (const [locale, column] of [['zh-CN', 'simplifiedChinese'], ['zh-TW', 'traditionalChinese'],
