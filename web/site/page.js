@@ -364,6 +364,9 @@
     node.setAttribute(valid ? 'datetime' : 'data-instant', iso);
     const calendar = start.civil.julian ? ' ' + word('julian') : '';
     node.textContent = civilText(start.civil, DATE_AND_TIME) + calendar + ' ' + zoneText(start);
+    // Intl writes the date in the browser's locale, which may not be the
+    // language of the page's words.
+    if (locale.toLowerCase().split('-')[0] !== language) node.lang = locale;
     return node;
   }
 

@@ -392,6 +392,9 @@ try {
                 .formatToParts(Date.UTC(2000, m - 1, 15)).find((p) => p.type === 'month').value],
         records ? records[0].month : 3);
         check(text.includes(month), `${locale}: "${text}" names the month as Intl does, ${month}`);
+        const dateLang = await page.getAttribute('#starts [data-event]', 'lang');
+        check(words === locale.split('-')[0] ? dateLang === null : dateLang === locale,
+            `${locale}: the dates are marked lang="${dateLang}" where the words are ${words}`);
         const layout = await page.evaluate(() => {
             const h1 = document.querySelector('h1').getBoundingClientRect();
             return { left: h1.left, right: h1.right, width: document.documentElement.clientWidth,
