@@ -88,7 +88,7 @@ window.DunmoralWords = Object.freeze({
     nextSeason: '{season} beginnt mit {event} am {when} ({model}).',
     nextEvent: '{event} am {when} ({model}).',
     beyond: 'Das nächste Ereignis liegt jenseits der Jahre, die diese Seite zeigen kann.',
-    countdown: 'In {time}.',
+    countdown: 'Noch {time}.',
     yearHeading: 'Die Ereignisse von {year} ({model}, {hemisphere})',
     trueModel: 'wahres Modell',
     meanModel: 'mittleres Modell',
