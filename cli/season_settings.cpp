@@ -76,9 +76,11 @@ bool IsReportForm(const SeasonSettings& settings) {
 
 Hemisphere HemisphereOf(const Zone& zone, HemisphereSource& source) {
     source = HemisphereSource::Default;
-    const std::string name = zone.kind == ZoneKind::Named   ? zone.name
-                             : zone.kind == ZoneKind::Local ? LocalZoneName()
-                                                            : "";
+    // A local zone names itself where the zone code knows its name.
+    const std::string name = zone.kind == ZoneKind::Named ? zone.name
+                             : zone.kind != ZoneKind::Local ? ""
+                             : zone.name.empty()            ? LocalZoneName()
+                                                            : zone.name;
     if (name.empty()) return Hemisphere::North;
     const ZoneLocation location = FindZoneLocation(ZoneInfoDirectory(), name);
     if (location.status == ZoneLocationStatus::NoTable) source = HemisphereSource::NoTable;

@@ -167,6 +167,22 @@ TEST(CommandEvents, LongitudesAskedForJoinTheYearsEvents) {
     EXPECT_EQ(records[4].at("name_zh_hans"), "");
 }
 
+TEST(CommandEvents, NextRunsOnAcrossTheYearsEvents) {
+    const std::vector<Record> next =
+        CsvRecords(Dunmoral("next --zone UTC --events terms,apsides --count 4 --format csv "
+                            "--after 2024-12-20T00:00Z").out);
+    ASSERT_EQ(next.size(), 4u);
+    const char* const ids[] = {"december-solstice", "perihelion", "xiaohan", "dahan"};
+    const char* const years[] = {"2024", "2025", "2025", "2025"};
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        EXPECT_EQ(next[i].at("id"), ids[i]) << i;
+        EXPECT_EQ(next[i].at("year"), years[i]) << i;
+        if (i > 0) {
+            EXPECT_LT(std::stol(next[i - 1].at("seconds_until")), std::stol(next[i].at("seconds_until")));
+        }
+    }
+}
+
 // The days from 1970-01-01 of a Gregorian date (Hinnant's days_from_civil).
 long DayNumber(const std::string& year, const std::string& month, const std::string& day) {
     long y = std::stol(year);
