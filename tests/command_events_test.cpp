@@ -128,8 +128,10 @@ TEST(CommandEvents, EachGroupOnceInTimeOrderWithItsFields) {
             EXPECT_LT(distanceAu, 1.017) << r.at("id");
             const bool apsis = r.at("id") == "perihelion" || r.at("id") == "aphelion";
             EXPECT_EQ(r.at("longitude").empty(), apsis) << r.at("id");
-            EXPECT_FALSE(r.at("name_en").empty());
-            EXPECT_EQ(r.at("name_zh_hans").empty(), apsis) << r.at("id");
+            for (const char* column : {"name_en", "name_pinyin", "name_zh_hans", "name_zh_hant", "name_ja",
+                                       "name_vi"}) {
+                EXPECT_FALSE(r.at(column).empty()) << r.at("id") << " " << column;
+            }
         }
         EXPECT_EQ(ids.size(), records.size()) << c.events << ": no event twice";
         for (const std::string& id : c.someIds) EXPECT_EQ(ids.count(id), 1u) << c.events << " " << id;
@@ -148,7 +150,7 @@ TEST(CommandEvents, EachGroupOnceInTimeOrderWithItsFields) {
     EXPECT_NE(json.out.find("\"season\":null,\"event\":\"Perihelion\""), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("\"id\":\"perihelion\",\"longitude\":null,\"distance_au\":0.983"),
               std::string::npos) << json.out;
-    EXPECT_NE(json.out.find("\"name_pinyin\":null"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"name_pinyin\":\"Perihelion\""), std::string::npos) << json.out;
 }
 
 TEST(CommandEvents, LongitudesAskedForJoinTheYearsEvents) {
@@ -164,7 +166,7 @@ TEST(CommandEvents, LongitudesAskedForJoinTheYearsEvents) {
     EXPECT_EQ(records[2].at("season"), "summer");
     EXPECT_EQ(records[4].at("event"), "Solar longitude 187.5");
     EXPECT_EQ(records[4].at("longitude"), "187.5");
-    EXPECT_EQ(records[4].at("name_zh_hans"), "");
+    EXPECT_EQ(records[4].at("name_zh_hans"), "Solar longitude 187.5");
 }
 
 TEST(CommandEvents, NextRunsOnAcrossTheYearsEvents) {
