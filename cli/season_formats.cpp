@@ -172,9 +172,9 @@ char* PutCsvField(char* at, std::string_view text) {
 // The event's name in a column's language: the catalogue's (English where a
 // language has none), and for a longitude asked for its label in English in
 // every column, as the catalogue does for the apsides.
-const char* NameIn(const SeasonRecord& record, int column, const std::string& label) {
-    if (record.event == nullptr) return label.c_str();
-    return events::EventName(*record.event, static_cast<events::NameLanguage>(column)).data();
+std::string_view NameIn(const SeasonRecord& record, int column, const std::string& label) {
+    if (record.event == nullptr) return label;
+    return events::EventName(*record.event, static_cast<events::NameLanguage>(column));
 }
 
 // "spring", or none for an event that begins no season.
