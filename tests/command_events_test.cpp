@@ -70,17 +70,16 @@ TEST(CommandDefaults, TheHemisphereOfTheZonesLocationUnlessGiven) {
                   std::string::npos)
             << c.environment << " " << arguments << run.out;
     }
-    // Without the tables a named zone falls back to the north, and says so
-    // after the output: a zoneinfo folder with the zones but no zone1970.tab.
-    const CommandRun lost = DunmoralWith(
+    // Without the system's tables the built-in copy places the zone: a
+    // zoneinfo folder with the zones but no zone1970.tab or zone.tab.
+    const CommandRun copy = DunmoralWith(
         "d=$(mktemp -d) && ln -s /usr/share/zoneinfo/tzdata.zi /usr/share/zoneinfo/Australia \"$d\" &&"
         " TZDIR=\"$d\"",
         "--zone Australia/Sydney --format csv 2026; rm -rf \"$d\"");
-    const std::vector<Record> north = CsvRecords(lost.out);
-    ASSERT_EQ(north.size(), 4u) << lost.err;
-    EXPECT_EQ(north[0].at("season"), "spring");
-    EXPECT_NE(lost.err.find("zone1970.tab"), std::string::npos) << lost.err;
-    EXPECT_NE(lost.err.find("--hemisphere"), std::string::npos) << lost.err;
+    const std::vector<Record> south = CsvRecords(copy.out);
+    ASSERT_EQ(south.size(), 4u) << copy.err;
+    EXPECT_EQ(south[0].at("season"), "autumn");
+    EXPECT_EQ(copy.err, "");
 }
 
 TEST(CommandEvents, BadValuesAreUsageErrorsWithNothingOnStdout) {
