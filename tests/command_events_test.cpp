@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -150,6 +151,20 @@ TEST(CommandEvents, EachGroupOnceInTimeOrderWithItsFields) {
     EXPECT_NE(json.out.find("\"id\":\"perihelion\",\"longitude\":null,\"distance_au\":0.983"),
               std::string::npos) << json.out;
     EXPECT_NE(json.out.find("\"name_pinyin\":\"Perihelion\""), std::string::npos) << json.out;
+}
+
+TEST(CommandEvents, TextBlocksAreHeadedByTheEventsName) {
+    // The 2024 perihelion fell on 3 January near 00:39 UTC, 0.98331 au away.
+    const std::vector<std::string> lines =
+        LinesOf(Dunmoral("--zone UTC --events terms,apsides --longitude 7.5 2024").out);
+    ASSERT_GE(lines.size(), 14u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2),
+              (std::vector<std::string>{"Perihelion", "Date: 2024-01-03"}));
+    EXPECT_EQ(lines[2].rfind("Time: 00:3", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3].rfind("Distance: 0.98330", 0), 0u) << lines[3];
+    EXPECT_EQ(lines[5], "Moderate Cold");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Solar longitude 7.5"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Season: spring begins in the northern hemisphere"), 1);
 }
 
 TEST(CommandEvents, LongitudesAskedForJoinTheYearsEvents) {
