@@ -10,8 +10,9 @@ namespace dunmoral::cli {
 
 void BeginCalendar(OutputBuffer& out, const SeasonSettings& settings) {
     std::string text;
-    icalendar::AppendCalendarStart(text,
-                                   icalendar::SunCalendarName(settings.hemisphere == Hemisphere::South));
+    const bool seasonsOnly = settings.groups == events::kSeasons && settings.longitudesDeg.empty();
+    icalendar::AppendCalendarStart(
+        text, icalendar::SunCalendarName(settings.hemisphere == Hemisphere::South, seasonsOnly));
     Append(out, text);
 }
 

@@ -131,8 +131,8 @@ int WriteFailed() {
 
 int Finish(OutputBuffer& out);
 
-// The notes on stderr after a run's output: years where the mean model
-// means little, a hemisphere assumed for want of the zone table.
+// The note on stderr after a run's output, for years where the mean model
+// means little.
 int FinishWithNotes(OutputBuffer& out, const SeasonSettings& settings,
                     const std::vector<YearRange>& ranges) {
     const int status = Finish(out);
@@ -140,7 +140,6 @@ int FinishWithNotes(OutputBuffer& out, const SeasonSettings& settings,
     if (settings.model == SeasonModel::Mean && AnyYearOutsideMeaningfulYears(ranges)) {
         std::fputs(MeanModelRangeNote().c_str(), stderr);
     }
-    std::fputs(HemisphereNote(settings).c_str(), stderr);
     return status;
 }
 

@@ -169,11 +169,12 @@ char* PutCsvField(char* at, std::string_view text) {
     return at;
 }
 
-// The event's name in a column's language: the catalogue's, none where it
-// has none (nullptr), and for a longitude asked for its label in English.
-const char* NameIn(const SeasonRecord& record, int column, const std::string& label) {
-    if (record.event == nullptr) return column == 0 ? label.c_str() : nullptr;
-    return record.event->names[column];
+// The event's name in a column's language: the catalogue's (English where a
+// language has none), and for a longitude asked for its label in English in
+// every column, as the catalogue does for the apsides.
+std::string_view NameIn(const SeasonRecord& record, int column, const std::string& label) {
+    if (record.event == nullptr) return label;
+    return events::EventName(*record.event, static_cast<events::NameLanguage>(column));
 }
 
 // "spring", or none for an event that begins no season.
@@ -261,7 +262,7 @@ void WriteCsvFields(OutputBuffer& out, const SeasonSettings& settings, const Sea
     at = PutNumberOr(Put(at, ","), record.distanceAu, "");
     for (int column = 0; column < events::kNameLanguages; ++column) {
         *at++ = ',';
-        if (const char* name = NameIn(record, column, label); name != nullptr) at = PutCsvField(at, name);
+        at = PutCsvField(at, NameIn(record, column, label));
     }
     Commit(out, at);
 }
@@ -294,8 +295,7 @@ void WriteJsonMembers(OutputBuffer& out, const SeasonSettings& settings,
     at = PutNumberOr(Put(at, ",\"distance_au\":"), record.distanceAu, "null");
     for (int column = 0; column < events::kNameLanguages; ++column) {
         at = Put(Put(Put(at, ",\""), kNameMembers[column]), "\":");
-        const char* name = NameIn(record, column, label);
-        at = name != nullptr ? PutJsonString(at, name) : Put(at, "null");
+        at = PutJsonString(at, NameIn(record, column, label));
     }
     Commit(out, at);
 }

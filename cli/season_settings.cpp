@@ -74,25 +74,17 @@ bool IsReportForm(const SeasonSettings& settings) {
            settings.zone.scale == TimeScale::TT && settings.hemisphere == Hemisphere::North;
 }
 
-Hemisphere HemisphereOf(const Zone& zone, HemisphereSource& source) {
-    source = HemisphereSource::Default;
-    const std::string name = zone.kind == ZoneKind::Named   ? zone.name
-                             : zone.kind == ZoneKind::Local ? LocalZoneName()
-                                                            : "";
+Hemisphere HemisphereOf(const Zone& zone) {
+    // A local zone names itself where the zone code knows its name.
+    const std::string name = zone.kind == ZoneKind::Named ? zone.name
+                             : zone.kind != ZoneKind::Local ? ""
+                             : zone.name.empty()            ? LocalZoneName()
+                                                            : zone.name;
     if (name.empty()) return Hemisphere::North;
     const ZoneLocation location = FindZoneLocation(ZoneInfoDirectory(), name);
-    if (location.status == ZoneLocationStatus::NoTable) source = HemisphereSource::NoTable;
-    if (location.status != ZoneLocationStatus::Found) return Hemisphere::North;
-    source = HemisphereSource::ZoneLatitude;
-    return location.latitudeDeg < 0 ? Hemisphere::South : Hemisphere::North;
-}
-
-std::string HemisphereNote(const SeasonSettings& settings) {
-    if (settings.hemisphereSource != HemisphereSource::NoTable || (settings.groups & events::kSeasons) == 0) {
-        return "";
-    }
-    return "dunmoral: note: the seasons are the northern hemisphere's: " + ZoneInfoDirectory() +
-           "/zone1970.tab, which\nplaces the zone, cannot be read; --hemisphere chooses.\n";
+    const bool placed = location.status == ZoneLocationStatus::Found ||
+                        location.status == ZoneLocationStatus::FoundBuiltIn;
+    return placed && location.latitudeDeg < 0 ? Hemisphere::South : Hemisphere::North;
 }
 
 bool PrepareSettings(const Command& command, SeasonSettings& settings, std::string& error) {
@@ -112,13 +104,12 @@ bool PrepareSettings(const Command& command, SeasonSettings& settings, std::stri
     if (!ChooseZoneOrSay(settings.zoneText, settings.zone, error)) return false;
     if (command.hemisphere) {
         settings.hemisphere = *command.hemisphere;
-        settings.hemisphereSource = HemisphereSource::Given;
     } else {
         // ics is in UTC, but its reader lives in the local zone.
         Zone local;
         local.kind = ZoneKind::Local;
         const bool icsLocal = command.format == OutputFormat::Ics && kHasZoneDatabase;
-        settings.hemisphere = HemisphereOf(icsLocal ? local : settings.zone, settings.hemisphereSource);
+        settings.hemisphere = HemisphereOf(icsLocal ? local : settings.zone);
     }
     settings.stampSeconds = StampSeconds();
     return true;

@@ -19,21 +19,12 @@ namespace dunmoral::cli {
 inline constexpr std::int32_t kIcsFirstYear = std::max<std::int32_t>(1, kTrueModelFirstYear);
 inline constexpr std::int32_t kIcsLastYear = std::min<std::int32_t>(9999, kTrueModelLastYear);
 
-// Where the hemisphere came from.
-enum class HemisphereSource {
-    Given,        // --hemisphere
-    ZoneLatitude, // the zone's location in the tz database's table
-    Default,      // the north: a scale, an offset, or a zone the table does not place
-    NoTable,      // the north, as the table could not be read (said on stderr)
-};
-
 struct SeasonSettings {
     OutputFormat format = OutputFormat::Text;
     SeasonModel model = SeasonModel::Mean;
     Zone zone;                    // TT unless chosen
     std::string zoneText = "TT";  // as given, or the default's name
     Hemisphere hemisphere = Hemisphere::North;
-    HemisphereSource hemisphereSource = HemisphereSource::Default;
     std::uint32_t groups = events::kSeasons;  // --events
     std::vector<double> longitudesDeg;        // --longitude
     std::int64_t stampSeconds = 0;  // ics DTSTAMP, seconds of the POSIX count
@@ -55,13 +46,10 @@ bool IsReportForm(const SeasonSettings& settings);
 bool PrepareSettings(const Command& command, SeasonSettings& settings, std::string& error);
 
 // HemisphereOf: the hemisphere of a zone's location, south where the tz
-// database's table puts it south of the equator; the north for scales,
-// offsets and zones the table does not place, or without a table.
-Hemisphere HemisphereOf(const Zone& zone, HemisphereSource& source);
-
-// HemisphereNote: what the command says on stderr after the output when
-// the hemisphere was assumed for want of the table; empty otherwise.
-std::string HemisphereNote(const SeasonSettings& settings);
+// database's table (or the built-in copy, zone/zone_location.h) puts it
+// south of the equator; the north for scales, offsets and zones no table
+// places.
+Hemisphere HemisphereOf(const Zone& zone);
 
 // CheckYears: every year of the ranges can be computed, and written, with
 // these settings: within the true model's years for that model and within

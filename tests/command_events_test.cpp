@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -70,17 +71,16 @@ TEST(CommandDefaults, TheHemisphereOfTheZonesLocationUnlessGiven) {
                   std::string::npos)
             << c.environment << " " << arguments << run.out;
     }
-    // Without the tables a named zone falls back to the north, and says so
-    // after the output: a zoneinfo folder with the zones but no zone1970.tab.
-    const CommandRun lost = DunmoralWith(
+    // Without the system's tables the built-in copy places the zone: a
+    // zoneinfo folder with the zones but no zone1970.tab or zone.tab.
+    const CommandRun copy = DunmoralWith(
         "d=$(mktemp -d) && ln -s /usr/share/zoneinfo/tzdata.zi /usr/share/zoneinfo/Australia \"$d\" &&"
         " TZDIR=\"$d\"",
         "--zone Australia/Sydney --format csv 2026; rm -rf \"$d\"");
-    const std::vector<Record> north = CsvRecords(lost.out);
-    ASSERT_EQ(north.size(), 4u) << lost.err;
-    EXPECT_EQ(north[0].at("season"), "spring");
-    EXPECT_NE(lost.err.find("zone1970.tab"), std::string::npos) << lost.err;
-    EXPECT_NE(lost.err.find("--hemisphere"), std::string::npos) << lost.err;
+    const std::vector<Record> south = CsvRecords(copy.out);
+    ASSERT_EQ(south.size(), 4u) << copy.err;
+    EXPECT_EQ(south[0].at("season"), "autumn");
+    EXPECT_EQ(copy.err, "");
 }
 
 TEST(CommandEvents, BadValuesAreUsageErrorsWithNothingOnStdout) {
@@ -128,8 +128,10 @@ TEST(CommandEvents, EachGroupOnceInTimeOrderWithItsFields) {
             EXPECT_LT(distanceAu, 1.017) << r.at("id");
             const bool apsis = r.at("id") == "perihelion" || r.at("id") == "aphelion";
             EXPECT_EQ(r.at("longitude").empty(), apsis) << r.at("id");
-            EXPECT_FALSE(r.at("name_en").empty());
-            EXPECT_EQ(r.at("name_zh_hans").empty(), apsis) << r.at("id");
+            for (const char* column : {"name_en", "name_pinyin", "name_zh_hans", "name_zh_hant", "name_ja",
+                                       "name_vi"}) {
+                EXPECT_FALSE(r.at(column).empty()) << r.at("id") << " " << column;
+            }
         }
         EXPECT_EQ(ids.size(), records.size()) << c.events << ": no event twice";
         for (const std::string& id : c.someIds) EXPECT_EQ(ids.count(id), 1u) << c.events << " " << id;
@@ -148,7 +150,21 @@ TEST(CommandEvents, EachGroupOnceInTimeOrderWithItsFields) {
     EXPECT_NE(json.out.find("\"season\":null,\"event\":\"Perihelion\""), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("\"id\":\"perihelion\",\"longitude\":null,\"distance_au\":0.983"),
               std::string::npos) << json.out;
-    EXPECT_NE(json.out.find("\"name_pinyin\":null"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"name_pinyin\":\"Perihelion\""), std::string::npos) << json.out;
+}
+
+TEST(CommandEvents, TextBlocksAreHeadedByTheEventsName) {
+    // The 2024 perihelion fell on 3 January near 00:39 UTC, 0.98331 au away.
+    const std::vector<std::string> lines =
+        LinesOf(Dunmoral("--zone UTC --events terms,apsides --longitude 7.5 2024").out);
+    ASSERT_GE(lines.size(), 14u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 2),
+              (std::vector<std::string>{"Perihelion", "Date: 2024-01-03"}));
+    EXPECT_EQ(lines[2].rfind("Time: 00:3", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3].rfind("Distance: 0.98330", 0), 0u) << lines[3];
+    EXPECT_EQ(lines[5], "Moderate Cold");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Solar longitude 7.5"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Season: spring begins in the northern hemisphere"), 1);
 }
 
 TEST(CommandEvents, LongitudesAskedForJoinTheYearsEvents) {
@@ -164,7 +180,23 @@ TEST(CommandEvents, LongitudesAskedForJoinTheYearsEvents) {
     EXPECT_EQ(records[2].at("season"), "summer");
     EXPECT_EQ(records[4].at("event"), "Solar longitude 187.5");
     EXPECT_EQ(records[4].at("longitude"), "187.5");
-    EXPECT_EQ(records[4].at("name_zh_hans"), "");
+    EXPECT_EQ(records[4].at("name_zh_hans"), "Solar longitude 187.5");
+}
+
+TEST(CommandEvents, NextRunsOnAcrossTheYearsEvents) {
+    const std::vector<Record> next =
+        CsvRecords(Dunmoral("next --zone UTC --events terms,apsides --count 4 --format csv "
+                            "--after 2024-12-20T00:00Z").out);
+    ASSERT_EQ(next.size(), 4u);
+    const char* const ids[] = {"december-solstice", "perihelion", "xiaohan", "dahan"};
+    const char* const years[] = {"2024", "2025", "2025", "2025"};
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        EXPECT_EQ(next[i].at("id"), ids[i]) << i;
+        EXPECT_EQ(next[i].at("year"), years[i]) << i;
+        if (i > 0) {
+            EXPECT_LT(std::stol(next[i - 1].at("seconds_until")), std::stol(next[i].at("seconds_until")));
+        }
+    }
 }
 
 // The days from 1970-01-01 of a Gregorian date (Hinnant's days_from_civil).

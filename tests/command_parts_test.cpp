@@ -121,7 +121,12 @@ TEST(ZoneLocations, LatitudesFromTheTableThroughLinks) {
          -(33 + 51 / 60.0 + 48 / 3600.0), "Australia/Sydney"},
         {DUNMORAL_TEST_ZONEINFO, "UTC", ZoneLocationStatus::NotListed, 0, ""},
         {DUNMORAL_TEST_ZONEINFO, "", ZoneLocationStatus::NotListed, 0, ""},
-        {DUNMORAL_TEST_ZONEINFO "/no-such-folder", "Europe/Berlin", ZoneLocationStatus::NoTable, 0, ""},
+        // Without the system's tables, the built-in copy of zone1970.tab.
+        {DUNMORAL_TEST_ZONEINFO "/no-such-folder", "Europe/Berlin", ZoneLocationStatus::FoundBuiltIn,
+         52.5, "Europe/Berlin"},
+        {DUNMORAL_TEST_ZONEINFO "/no-such-folder", "America/Sao_Paulo", ZoneLocationStatus::FoundBuiltIn,
+         -(23 + 32 / 60.0), "America/Sao_Paulo"},
+        {DUNMORAL_TEST_ZONEINFO "/no-such-folder", "Etc/GMT+5", ZoneLocationStatus::NotListed, 0, ""},
     };
     for (const Case& c : cases) {
         const ZoneLocation location = FindZoneLocation(c.directory, c.name);

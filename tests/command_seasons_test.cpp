@@ -549,6 +549,13 @@ TEST(CommandIcs, AYearAskedTwiceGivesEachEventOnce) {
         EXPECT_EQ(uids.size(), std::string(events) == "all" ? 78u : 12u) << events;
         EXPECT_EQ(distinct.count("UID:2024-lichun@dunmoral"), std::string(events) == "all" ? 1u : 0u);
     }
+    // 1174 holds two perihelia, near its two ends: two UIDs.
+    const CommandRun twice = Dunmoral("--format ics --events apsides 1174 1174");
+    const std::vector<std::string> lines = LinesOf(twice.out);
+    for (const char* uid : {"UID:1174-perihelion@dunmoral", "UID:1174-perihelion-2@dunmoral",
+                            "UID:1174-aphelion@dunmoral"}) {
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), uid), 1) << uid << twice.out;
+    }
 }
 
 TEST(CommandIcs, DescribesTheModel) {

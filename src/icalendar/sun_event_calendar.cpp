@@ -79,8 +79,8 @@ std::string TrueModelAccuracy(std::int32_t year) {
     return "outside the years the true model answers for";
 }
 
-std::string SunCalendarName(bool southern) {
-    return std::string("Seasons (") + (southern ? "south" : "north") + ")";
+std::string SunCalendarName(bool southern, bool seasonsOnly) {
+    return std::string(seasonsOnly ? "Seasons (" : "The Sun's year (") + (southern ? "south" : "north") + ")";
 }
 
 CalendarEvent SunCalendarEvent(const SunEventFacts& facts) {

@@ -33,8 +33,9 @@ struct SunEventFacts {
 //                and its accuracy (TrueModelAccuracy, or the apsides' own)
 CalendarEvent SunCalendarEvent(const SunEventFacts& facts);
 
-// SunCalendarName: "Seasons (north)" or "Seasons (south)".
-std::string SunCalendarName(bool southern);
+// SunCalendarName: "Seasons (north)" or "Seasons (south)" for the seasons
+// alone; "The Sun's year (north)" and so on for any other events.
+std::string SunCalendarName(bool southern, bool seasonsOnly);
 
 // TrueModelAccuracy: the true model's accuracy in TT against JPL's DE431 in
 // the narrowest band of years holding year, as "within 1 s of JPL's DE431

@@ -1,10 +1,15 @@
 #include "zone/zone_location.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
+
+#include "zone/zone_latitudes_table.h"
 
 namespace dunmoral {
 namespace {
@@ -49,6 +54,18 @@ bool FindRow(const std::string& rows, const std::string& zone, double& latitudeD
     return false;
 }
 
+// FindBuiltInRow: the latitude of zone's row in the built-in copy.
+bool FindBuiltInRow(const std::string& zone, double& latitudeDeg) {
+    const auto* const end = std::end(kZoneLatitudes);
+    const auto* const row = std::lower_bound(std::begin(kZoneLatitudes), end, zone,
+                                             [](const ZoneLatitudeRow& r, const std::string& z) {
+                                                 return std::strcmp(r.name, z.c_str()) < 0;
+                                             });
+    if (row == end || zone != row->name) return false;
+    latitudeDeg = row->latitudeArcSeconds / 3600.0;
+    return true;
+}
+
 // The name under a "zoneinfo/" folder of a zone file's path, or "".
 std::string NameUnderZoneinfo(const std::string& path) {
     constexpr std::string_view kFolder = "zoneinfo/";
@@ -83,7 +100,6 @@ bool ParseIso6709Latitude(std::string_view coordinates, double& latitudeDeg) {
 
 ZoneLocation FindZoneLocation(const std::string& directory, std::string_view name) {
     ZoneLocation location;
-    location.status = ZoneLocationStatus::NoTable;
     // zone1970.tab first; zone.tab, of the same form, also lists the zones
     // that zone1970.tab folds into others (in some builds).
     std::vector<std::string> tables;
@@ -91,8 +107,6 @@ ZoneLocation FindZoneLocation(const std::string& directory, std::string_view nam
         std::ifstream table(directory + file);
         if (table) tables.emplace_back(std::istreambuf_iterator<char>(table), std::istreambuf_iterator<char>());
     }
-    if (tables.empty()) return location;
-    location.status = ZoneLocationStatus::NotListed;
     for (const std::string& wanted : {std::string(name), LinkTarget(directory, name)}) {
         for (const std::string& rows : tables) {
             if (FindRow(rows, wanted, location.latitudeDeg)) {
@@ -100,6 +114,11 @@ ZoneLocation FindZoneLocation(const std::string& directory, std::string_view nam
                 location.tableName = wanted;
                 return location;
             }
+        }
+        if (tables.empty() && FindBuiltInRow(wanted, location.latitudeDeg)) {
+            location.status = ZoneLocationStatus::FoundBuiltIn;
+            location.tableName = wanted;
+            return location;
         }
     }
     return location;

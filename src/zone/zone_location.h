@@ -1,6 +1,7 @@
 #pragma once
 // Where a time zone is: the latitude of its principal location, from the tz
-// database's zone1970.tab (else zone.tab), which decides the hemisphere a
+// database's zone1970.tab (else zone.tab), or a built-in copy of
+// zone1970.tab where the system has neither; it decides the hemisphere a
 // zone's reader most likely lives in.
 
 #include <string>
@@ -9,9 +10,9 @@
 namespace dunmoral {
 
 enum class ZoneLocationStatus {
-    Found,     // latitudeDeg holds the location's latitude
-    NotListed, // the table has no row for the zone (Etc/GMT+5, UTC, a rule)
-    NoTable,   // the directory has neither zone1970.tab nor zone.tab
+    Found,         // latitudeDeg holds the location's latitude, from the system's table
+    FoundBuiltIn,  // the same from the built-in copy: the system has no table
+    NotListed,     // no table has a row for the zone (Etc/GMT+5, UTC, a rule)
 };
 
 struct ZoneLocation {
@@ -29,8 +30,11 @@ struct ZoneLocation {
 //          "Asia/Calcutta".
 // Returns: Found with the latitude of the zone's row, or of its link's
 //          target's, in zone1970.tab or else zone.tab; NotListed if neither
-//          has one; NoTable if neither table can be read. The tables are
-//          read on every call, at run time, so that they are the system's own.
+//          has one. The tables are read on every call, at run time, so that
+//          they are the system's own. Where the directory holds neither,
+//          the built-in copy (zone_latitudes_table.h, from tzdata's
+//          zone1970.tab by tools/make_zone_latitudes_table.py) answers:
+//          FoundBuiltIn or NotListed.
 ZoneLocation FindZoneLocation(const std::string& directory, std::string_view name);
 
 // ParseIso6709Latitude: the latitude of "+4230+00131" or "-335148+1511227"
