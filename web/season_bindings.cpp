@@ -207,7 +207,8 @@ std::string CalendarFile(int year, int groups, int model, bool southern, double 
         if (day < kFirstDayNumber || day > kLastDayNumber) return {};
     }
     std::string text;
-    icalendar::AppendCalendarStart(text, icalendar::SunCalendarName(southern));
+    icalendar::AppendCalendarStart(
+        text, icalendar::SunCalendarName(southern, static_cast<std::uint32_t>(groups) == events::kSeasons));
     for (const EventInstant& event : events) {
         icalendar::SunEventFacts facts;
         facts.year = event.year;
