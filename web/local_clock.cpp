@@ -4,7 +4,7 @@ namespace dunmoral::web {
 
 bool IsZoneReading(const ClockReading& utc, std::int32_t offsetSeconds) {
     constexpr std::int64_t kDayLimit = std::int64_t{1} << 62;
-    if (offsetSeconds < -kLargestZoneOffsetSeconds || offsetSeconds > kLargestZoneOffsetSeconds)
+    if (offsetSeconds < -kMaxUtcOffsetSeconds || offsetSeconds > kMaxUtcOffsetSeconds)
         return false;
     if (utc.secondOfDay < 0 || utc.secondOfDay > 86400) return false;
     return utc.dayNumber > -kDayLimit && utc.dayNumber < kDayLimit;

@@ -7,19 +7,16 @@
 #include <cstdint>
 
 #include "timescale/time_scales.h"
+#include "zone/utc_offset.h"
 
 namespace dunmoral::web {
-
-// The largest offset from UTC accepted, in seconds: more than any zone has
-// had, local mean time included (the widest are about 15 hours).
-inline constexpr std::int32_t kLargestZoneOffsetSeconds = 24 * 3600 - 1;
 
 // IsZoneReading: whether the page shows a UTC reading at an offset.
 //
 // Given:   utc, any reading; offsetSeconds, any int32.
 // Returns: true for a UTC reading (secondOfDay 0..86400, 86400 in a leap
 //          second) with |dayNumber| < 2^62 and an offset within
-//          +-kLargestZoneOffsetSeconds; false otherwise.
+//          +-kMaxUtcOffsetSeconds (zone/utc_offset.h); false otherwise.
 bool IsZoneReading(const ClockReading& utc, std::int32_t offsetSeconds);
 
 // WeekdayOfDay: 0 Sunday .. 6 Saturday of a day number (day 0 was a

@@ -2,15 +2,22 @@
 // natively, for its tests to compare with.
 //
 // Usage: season_table YEAR...
+//        season_table --events YEAR...
 // Prints one JSON array: for each year, model (mean, true) and event, the
 // TT JDE (%.17g, which reads back to the same double), Delta T and the UTC
 // clock reading, or "ok": false where the year is outside the models' years;
-// and the civil date and time at each of a few zone offsets.
+// and the civil date and time at each of a few zone offsets. With --events,
+// every event of the catalogue in each year under the true model, in time
+// order: its id, JDE, UTC clock reading and Earth-Sun distance.
 
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 
+#include <cstring>
+#include <vector>
+
+#include "events/event_catalogue.h"
 #include "local_clock.h"
 #include "seasons/season_instant.h"
 #include "timescale/time_scales.h"
@@ -59,17 +66,38 @@ void PrintEntry(std::int32_t year, int event, int model) {
     std::printf("]}");
 }
 
+void PrintEvents(std::int32_t year, const char*& separator) {
+    std::vector<EventInstant> events;
+    if (YearEvents(year, events::kAllGroups, SeasonModel::True, TimeScale::UTC, events) !=
+        SeasonStatus::Ok) {
+        return;
+    }
+    for (const EventInstant& event : events) {
+        std::printf("%s{\"year\":%" PRId32 ",\"id\":\"%s\",\"jde\":%.17g,\"dayNumber\":%" PRId64
+                    ",\"secondOfDay\":%" PRId32 ",\"distanceAu\":%.17g}",
+                    separator, year, event.event->id, event.instant.jdeTT,
+                    event.instant.clock.dayNumber, event.instant.clock.secondOfDay,
+                    event.distanceAu);
+        separator = ",\n";
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool allEvents = argc > 1 && std::strcmp(argv[1], "--events") == 0;
     std::printf("[");
     const char* separator = "\n";
-    for (int i = 1; i < argc; ++i) {
+    for (int i = allEvents ? 2 : 1; i < argc; ++i) {
         char* end = nullptr;
         const long long year = std::strtoll(argv[i], &end, 10);
         if (end == argv[i] || *end != '\0' || year < INT32_MIN || year > INT32_MAX) {
             std::fprintf(stderr, "season_table: not a year: %s\n", argv[i]);
             return 2;
+        }
+        if (allEvents) {
+            PrintEvents(static_cast<std::int32_t>(year), separator);
+            continue;
         }
         for (int model = 0; model < 2; ++model) {
             for (int event = 0; event < 4; ++event) {

@@ -15,7 +15,10 @@ TEST(IsZoneReading, RefusesWhatNoZoneOrClockHas) {
     EXPECT_FALSE(IsZoneReading({2451545, 86401}, 0));
     EXPECT_FALSE(IsZoneReading({2451545, -1}, 0));
     EXPECT_FALSE(IsZoneReading({INT64_MAX, 0}, 0));
-    EXPECT_TRUE(IsZoneReading({2451545, 0}, kLargestZoneOffsetSeconds));
+    EXPECT_TRUE(IsZoneReading({2451545, 0}, kMaxUtcOffsetSeconds));
+    EXPECT_TRUE(IsZoneReading({2451545, 0}, -kMaxUtcOffsetSeconds));
+    EXPECT_FALSE(IsZoneReading({2451545, 0}, kMaxUtcOffsetSeconds + 1));
+    EXPECT_FALSE(IsZoneReading({2451545, 0}, -kMaxUtcOffsetSeconds - 1));
 }
 
 TEST(WeekdayOfDay, CountsFromSunday) {

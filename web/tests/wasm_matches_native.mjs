@@ -58,6 +58,58 @@ for (const want of native) {
             `${name} at ${civil.offset} s: ${JSON.stringify(local)}, native ${JSON.stringify(civil)}`);
     }
 }
+// Every event of the catalogue, a year at a time, against the native
+// YearEvents: the same ids in the same order, the JDEs within a millisecond,
+// the UTC readings within a second, the distances to 1e-12 au.
+const rowIds = Array.from({ length: seasons.eventCount() }, (_, i) => seasons.eventRow(i).id);
+const eventYears = [first, -2000, 1, 1246, 1801, 2021, 2026, 4000, last];
+const nativeEvents = JSON.parse(execFileSync(tablePath, ['--events', ...eventYears.map(String)],
+    { encoding: 'utf8' }));
+for (const year of eventYears) {
+    const want = nativeEvents.filter((e) => e.year === year);
+    const got = seasons.yearEvents(year, 15, 1);
+    check(got.length === want.length && got.length >= 25,
+        `${year}: ${got.length} events, native ${want.length}`);
+    want.forEach((w, k) => {
+        const g = got[k] || {};
+        const name = `${year} ${w.id}`;
+        check(rowIds[g.event] === w.id && g.year === year, `${name}: in place, got ${rowIds[g.event]}`);
+        check(Math.abs(g.jde - w.jde) * 86400e3 < 1, `${name}: jde ${g.jde}, native ${w.jde}`);
+        check(Math.abs((g.dayNumber - w.dayNumber) * 86400 + g.secondOfDay - w.secondOfDay) <= 1,
+            `${name}: UTC clock from native`);
+        check(Math.abs(g.distanceAu - w.distanceAu) < 1e-12, `${name}: distance ${g.distanceAu}, native ${w.distanceAu}`);
+    });
+}
+check(seasons.yearEvents(2024, 2, 0).length === 0 && seasons.yearEvents(2024, 1, 0).length === 4 &&
+    seasons.yearEvents(2024, 0, 1).length === 0 && seasons.yearEvents(last + 1, 1, 1).length === 0,
+    'the mean model has the seasons only; no group and a year out of range give none');
+const names = seasons.eventRow(rowIds.indexOf('lichun'));
+check(names.english === 'Spring Commences' && names.simplifiedChinese === '立春' &&
+    names.japanese === '立春' && names.vietnamese.length > 0 && seasons.eventRow(99).id === '',
+    `the catalogue's names reach the page: ${JSON.stringify(names)}`);
+
+// The next event of each group after a season start's own second, and
+// before it; a time that is not a whole second is refused.
+const solstice = seasons.seasonAtUtc(2026, 3, 1).unixSeconds;
+for (const [groups, after, id] of [[1, solstice - 1, 'december-solstice'], [1, solstice, 'march-equinox'],
+    [2, solstice, 'xiaohan'], [8, solstice, 'perihelion'], [4, solstice, 'lichun']]) {
+    const next = seasons.nextEventAfter(after, groups, 1);
+    check(next.ok && rowIds[next.event] === id, `next of groups ${groups} after ${after}: ${rowIds[next.event]}`);
+}
+check(!seasons.nextEventAfter(solstice + 0.5, 1, 1).ok && !seasons.nextEventAfter(solstice, 2, 0).ok,
+    'a fraction of a second, or the mean model\'s terms, give no next event');
+check([0, 1, 2, 3].map((k) => seasons.seasonBegunBy(k, true)).join() === '2,3,0,1' &&
+    seasons.seasonBegunBy(4, false) === -1, 'the southern seasons');
+
+// The calendar file: the frame and one event per UID, none outside 1..9999.
+const ics = seasons.calendarFile(2026, 15, 1, false, 1766000000);
+const uids = ics.split('\r\n').filter((l) => l.startsWith('UID:'));
+check(ics.startsWith('BEGIN:VCALENDAR\r\n') && ics.endsWith('END:VCALENDAR\r\n') &&
+    uids.length === 26 && new Set(uids).size === 26 && uids.includes('UID:2026-perihelion@dunmoral'),
+    `the calendar of 2026: ${uids.length} events`);
+check(seasons.calendarFile(0, 1, 1, false, 0) === '' && seasons.calendarFile(2026, 2, 0, false, 0) === '',
+    'no calendar before year 1 or for the mean model\'s terms');
+
 // A leap second (2016-12-31T23:59:60Z) seen an hour east and an hour west.
 const leapEast = seasons.civilTimeAt(2457754, 86400, 3600);
 check(leapEast.ok && leapEast.day === 1 && leapEast.hour === 0 && leapEast.minute === 59 &&
