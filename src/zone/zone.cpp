@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 #include <fstream>
 #include <vector>
 
@@ -95,19 +96,6 @@ ZoneChoice LookUpZoneName(std::string_view text, std::string& path, std::string&
     return IsZoneFile(path) ? ZoneChoice::Ok : ZoneChoice::MissingZoneFile;
 }
 
-ZoneChoice ChooseNamedZone(std::string_view text, Zone& zone, std::string& suggestion) {
-    std::string path;
-    const ZoneChoice choice = LookUpZoneName(text, path, suggestion);
-    if (choice != ZoneChoice::Ok) return choice;
-#if !defined(_WIN32)
-    const std::string tz = ":" + path;
-    if (setenv("TZ", tz.c_str(), 1) != 0) return ZoneChoice::NoDatabase;
-    tzset();
-#endif
-    zone = {ZoneKind::Named, TimeScale::UTC, 0, std::string(text)};
-    return ZoneChoice::Ok;
-}
-
 // LooksLikeTzRule: TZ as a rule of POSIX (XBD 8.3), which glibc reads
 // without a file: a name of three or more letters, or one in <...>, then
 // the offset's sign or first digit, as in "EST5EDT", "<+0330>-3:30" and
@@ -148,7 +136,8 @@ ZoneChoice CheckLocalZone(std::string& suggestion) {
 
 }  // namespace
 
-ZoneChoice ChooseZone(std::string_view text, Zone& zone, std::string& suggestion) {
+ZoneChoice ReadZoneText(std::string_view text, Zone& zone, std::string& path,
+                        std::string& suggestion) {
     if (text == "TT" || text == "UT1" || text == "UTC") {
         const TimeScale scale =
             text == "TT" ? TimeScale::TT : text == "UT1" ? TimeScale::UT1 : TimeScale::UTC;
@@ -168,13 +157,29 @@ ZoneChoice ChooseZone(std::string_view text, Zone& zone, std::string& suggestion
     if (text == "local") {
         if (!kHasZoneDatabase) return ZoneChoice::NoDatabase;
         if (const ZoneChoice choice = CheckLocalZone(suggestion); choice != ZoneChoice::Ok) return choice;
-#if !defined(_WIN32)
-        tzset();
-#endif
         zone = {ZoneKind::Local, TimeScale::UTC, 0, {}};
         return ZoneChoice::Ok;
     }
-    return ChooseNamedZone(text, zone, suggestion);
+    const ZoneChoice choice = LookUpZoneName(text, path, suggestion);
+    if (choice != ZoneChoice::Ok) return choice;
+    zone = {ZoneKind::Named, TimeScale::UTC, 0, std::string(text)};
+    return ZoneChoice::Ok;
+}
+
+ZoneChoice ChooseZone(std::string_view text, Zone& zone, std::string& suggestion) {
+    std::string path;
+    Zone chosen;
+    const ZoneChoice choice = ReadZoneText(text, chosen, path, suggestion);
+    if (choice != ZoneChoice::Ok) return choice;
+#if !defined(_WIN32)
+    if (chosen.kind == ZoneKind::Named) {
+        const std::string tz = ":" + path;
+        if (setenv("TZ", tz.c_str(), 1) != 0) return ZoneChoice::NoDatabase;
+    }
+    if (chosen.kind == ZoneKind::Named || chosen.kind == ZoneKind::Local) tzset();
+#endif
+    zone = std::move(chosen);
+    return ZoneChoice::Ok;
 }
 
 bool OffsetAt(const Zone& zone, const ClockReading& utc, ZoneOffset& out) {

@@ -55,6 +55,13 @@ enum class ZoneChoice {
 //          Sets TZ: call once, before any other thread runs.
 ZoneChoice ChooseZone(std::string_view text, Zone& zone, std::string& suggestion);
 
+// ReadZoneText: ChooseZone's reading and checks without making the C library
+// use the zone: TZ is neither set nor read again by tzset(), so any thread may
+// call it, any number of times (the C API does, for every zone it is given).
+// Returns: as ChooseZone, with path set to a Named zone's file.
+ZoneChoice ReadZoneText(std::string_view text, Zone& zone, std::string& path,
+                        std::string& suggestion);
+
 // The offset in force at an instant and its abbreviation ("CET", "LMT",
 // "+0545"; for a fixed offset, the offset as FormatUtcOffset writes it).
 struct ZoneOffset {
