@@ -134,10 +134,12 @@ dunmoral::ZoneOffset OffsetIn(const dunmoral_zone& zone, const ClockReading& utc
 }
 
 // ReadIn: the reading of a TT instant in a zone; false where the zone needs
-// Delta T and the instant has none.
+// Delta T and the instant has none, and beyond 10^15 days (far past the mean
+// model's int32 years, well within the day numbers a reading holds).
 bool ReadIn(const dunmoral_zone& zone, double jdeTT, bool hasDeltaT, dunmoral_reading& out) {
     const TimeScale scale = zone.zone.scale;
-    if (!std::isfinite(jdeTT) || (scale != TimeScale::TT && !hasDeltaT)) return false;
+    constexpr double kMaxDays = 1e15;
+    if (!(std::fabs(jdeTT) < kMaxDays) || (scale != TimeScale::TT && !hasDeltaT)) return false;
     const ClockReading clock = dunmoral::ReadClock(jdeTT, scale);
     dunmoral::ZoneOffset offset{0, ScaleName(scale)};
     if (zone.zone.kind != ZoneKind::Scale) offset = OffsetIn(zone, clock);
