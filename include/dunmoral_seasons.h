@@ -216,7 +216,8 @@ typedef struct dunmoral_zone dunmoral_zone;
 
 /* dunmoral_zone_open: a zone from its text (NUL-terminated); *zone is set on
  * DUNMORAL_OK, else left alone. Close it with dunmoral_zone_close. A zone
- * may serve any number of threads at once. */
+ * may serve any number of threads at once. "local" calls tzset(), so that it
+ * is the zone TZ names at the time it is opened. */
 DUNMORAL_SEASONS_API int dunmoral_zone_open(const char *text, dunmoral_zone **zone);
 
 /* dunmoral_zone_close: frees a zone; NULL is allowed. */

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <new>
 #include <string>
 #include <vector>
@@ -397,6 +398,11 @@ int dunmoral_zone_open(const char* text, dunmoral_zone** zone) {
         std::string path, suggestion;
         const dunmoral::ZoneChoice choice = dunmoral::ReadZoneText(text, chosen, path, suggestion);
         if (choice != dunmoral::ZoneChoice::Ok) return ZoneStatus(choice);
+#if !defined(_WIN32)
+        // The C library reads TZ again only in tzset(): a local zone is the
+        // one TZ names when it is opened (glibc's tzset takes its own lock).
+        if (chosen.kind == ZoneKind::Local) tzset();
+#endif
         auto* opened = new dunmoral_zone{std::move(chosen), {}};
         if (opened->zone.kind == ZoneKind::Named && !dunmoral::ReadZoneRules(path, opened->rules)) {
             delete opened;
