@@ -87,6 +87,7 @@ extern "C" {
 #define DUNMORAL_ERROR_INSTANT_OUT_OF_RANGE 18 /* not a number, or outside the true model's years */
 #define DUNMORAL_ERROR_BUFFER_TOO_SMALL 19 /* fewer records than the year has; *count says how many */
 #define DUNMORAL_ERROR_OUT_OF_MEMORY 20    /* the library could not allocate */
+#define DUNMORAL_ERROR_NO_EVENT_IN_YEAR 21 /* a perihelion of a year about 1173..1300 that holds none */
 
 /* A season start. The date and time are those of a clock in `scale`,
  * truncated to the second. */
@@ -181,7 +182,7 @@ DUNMORAL_SEASONS_API int dunmoral_parse_event_groups(const char *list, uint32_t 
 typedef struct dunmoral_event_instant {
     dunmoral_season_instant instant; /* in the scale asked */
     double longitude_deg;            /* the Sun's apparent longitude, degrees, 0 <= L < 360 */
-    double distance_au;              /* geometric Earth-Sun distance, au; NaN in the mean model */
+    double distance_au;              /* geometric Earth-Sun distance, au; NaN outside the true model's years */
     int32_t event;                   /* its index */
     int32_t year;                    /* the event year */
 } dunmoral_event_instant;
@@ -203,6 +204,13 @@ DUNMORAL_SEASONS_API int dunmoral_event_start(int32_t year, int32_t event, int32
  */
 DUNMORAL_SEASONS_API int dunmoral_longitude_after(double longitude_deg, double after_jde_tt,
                                                   double *jde_tt);
+
+/*
+ * dunmoral_sun_distance_au: the geometric distance between the centres of
+ * the Earth and the Sun, without light time, at a TT instant (Julian
+ * Ephemeris Day) of the true model's years, in au.
+ */
+DUNMORAL_SEASONS_API int dunmoral_sun_distance_au(double jde_tt, double *distance_au);
 
 /* ---- Zones -----------------------------------------------------------------
  *
@@ -249,7 +257,7 @@ typedef struct dunmoral_event_record {
     double jde_tt;          /* the instant, Julian Ephemeris Day in TT */
     double delta_t;         /* TT - UT1, seconds; 0 if has_delta_t is 0 */
     double longitude_deg;   /* the Sun's apparent longitude, degrees */
-    double distance_au;     /* geometric Earth-Sun distance, au; NaN in the mean model */
+    double distance_au;     /* geometric Earth-Sun distance, au; NaN outside the true model's years */
     int64_t posix_seconds;  /* the UTC reading as time_t counts it (a leap second as the next); if has_utc */
     int32_t event;          /* its index in the catalogue */
     int32_t year;           /* the event year */

@@ -18,6 +18,7 @@
 #include "seasons/true_season.h"
 #include "zone/zone.h"
 #include "zone/zone_file.h"
+#include "ephemeris/earth_distance.h"
 
 struct dunmoral_zone {
     dunmoral::Zone zone;
@@ -307,6 +308,8 @@ const char* dunmoral_status_message(int status) {
             return "too little room for the year's records";
         case DUNMORAL_ERROR_OUT_OF_MEMORY:
             return "out of memory";
+        case DUNMORAL_ERROR_NO_EVENT_IN_YEAR:
+            return "that year holds no such event: the perihelion passes the year's end then";
         default:
             return "unknown status";
     }
@@ -385,9 +388,16 @@ int dunmoral_event_start(int32_t year, int32_t event, int32_t model, int32_t sca
 int dunmoral_longitude_after(double longitude_deg, double after_jde_tt, double* jde_tt) {
     if (!(longitude_deg >= 0.0 && longitude_deg < 360.0)) return DUNMORAL_ERROR_BAD_LONGITUDE;
     if (!jde_tt) return DUNMORAL_ERROR_NULL_POINTER;
-    const double jde = dunmoral::SolarLongitudeJdeAfter(longitude_deg, after_jde_tt);
+    const double jde = events::SolarLongitudeJdeAfter(longitude_deg, after_jde_tt);
     if (!std::isfinite(jde)) return DUNMORAL_ERROR_INSTANT_OUT_OF_RANGE;
     *jde_tt = jde;
+    return DUNMORAL_OK;
+}
+
+int dunmoral_sun_distance_au(double jde_tt, double* distance_au) {
+    if (!HasDeltaTAt(jde_tt)) return DUNMORAL_ERROR_INSTANT_OUT_OF_RANGE;
+    if (!distance_au) return DUNMORAL_ERROR_NULL_POINTER;
+    *distance_au = dunmoral::ephemeris::GeometricEarthSunDistance(jde_tt).distanceAu;
     return DUNMORAL_OK;
 }
 

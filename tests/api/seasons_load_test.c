@@ -38,6 +38,7 @@ typedef int (*event_name_function)(int32_t, int32_t, const char **);
 typedef int (*parse_groups_function)(const char *, uint32_t *);
 typedef int (*event_start_function)(int32_t, int32_t, int32_t, int32_t, dunmoral_event_instant *);
 typedef int (*longitude_after_function)(double, double, double *);
+typedef int (*sun_distance_function)(double, double *);
 typedef int (*zone_open_function)(const char *, dunmoral_zone **);
 typedef void (*zone_close_function)(dunmoral_zone *);
 typedef int (*zone_reading_function)(const dunmoral_zone *, double, dunmoral_reading *);
@@ -54,6 +55,7 @@ static event_name_function event_name;
 static parse_groups_function parse_groups;
 static event_start_function event_start;
 static longitude_after_function longitude_after;
+static sun_distance_function sun_distance_au;
 static zone_open_function zone_open;
 static zone_close_function zone_close;
 static zone_reading_function zone_reading;
@@ -179,7 +181,7 @@ static void check_any_arguments(void) {
 
 static void check_messages(void) {
     int status;
-    for (status = DUNMORAL_OK; status <= DUNMORAL_ERROR_OUT_OF_MEMORY; ++status) {
+    for (status = DUNMORAL_OK; status <= DUNMORAL_ERROR_NO_EVENT_IN_YEAR; ++status) {
         CHECK(status_message(status) != NULL);
         CHECK(strcmp(status_message(status), "unknown status") != 0);
     }
@@ -198,6 +200,7 @@ static int load_event_functions(library_handle library) {
         {"dunmoral_parse_event_groups", &parse_groups, sizeof parse_groups},
         {"dunmoral_event_start", &event_start, sizeof event_start},
         {"dunmoral_longitude_after", &longitude_after, sizeof longitude_after},
+        {"dunmoral_sun_distance_au", &sun_distance_au, sizeof sun_distance_au},
         {"dunmoral_zone_open", &zone_open, sizeof zone_open},
         {"dunmoral_zone_close", &zone_close, sizeof zone_close},
         {"dunmoral_zone_reading", &zone_reading, sizeof zone_reading},
@@ -279,15 +282,19 @@ static void check_event_starts(void) {
     CHECK(longitude_after(-1.0, 2461200.0, &jde) == DUNMORAL_ERROR_BAD_LONGITUDE);
     CHECK(longitude_after(nan(""), 2461200.0, &jde) == DUNMORAL_ERROR_BAD_LONGITUDE);
     CHECK(jde == 0.0);
-    event_count(&count);
-    if (count > 4) { /* the whole catalogue: the terms and the longitude solver */
-        const int32_t lichun = event_index("lichun");
-        CHECK(event_start(2026, lichun, DUNMORAL_MODEL_MEAN, DUNMORAL_SCALE_TT, &instant) ==
-              DUNMORAL_ERROR_NOT_IN_MODEL);
-        CHECK(longitude_after(90.0, season.jde_tt - 30.0, &jde) == DUNMORAL_OK);
-        CHECK(fabs(jde - season.jde_tt) < 1e-6);
-        CHECK(longitude_after(90.0, nan(""), &jde) == DUNMORAL_ERROR_INSTANT_OUT_OF_RANGE);
-    }
+    CHECK(event_count(&count) == DUNMORAL_OK && count == 26);
+    CHECK(event_start(2026, event_index("lichun"), DUNMORAL_MODEL_MEAN, DUNMORAL_SCALE_TT, &instant) ==
+          DUNMORAL_ERROR_NOT_IN_MODEL);
+    CHECK(longitude_after(90.0, season.jde_tt - 30.0, &jde) == DUNMORAL_OK);
+    CHECK(fabs(jde - season.jde_tt) < 1e-6);
+    CHECK(longitude_after(90.0, nan(""), &jde) == DUNMORAL_ERROR_INSTANT_OUT_OF_RANGE);
+    /* The 2026 perihelion, 3 January near 17:16 UTC, 0.98330 au. */
+    CHECK(event_start(2026, event_index("perihelion"), DUNMORAL_MODEL_TRUE, DUNMORAL_SCALE_UTC,
+                      &instant) == DUNMORAL_OK);
+    CHECK(instant.instant.month == 1 && instant.instant.day == 3 && instant.year == 2026);
+    CHECK(fabs(instant.distance_au - 0.98330) < 1e-5);
+    CHECK(sun_distance_au(instant.instant.jde_tt, &jde) == DUNMORAL_OK && jde == instant.distance_au);
+    CHECK(sun_distance_au(nan(""), &jde) == DUNMORAL_ERROR_INSTANT_OUT_OF_RANGE);
 }
 
 /* Readings in zones: the 2026 March equinox, 14:45:57 UTC, and the June
