@@ -37,7 +37,7 @@ bool IsZoneNameText(std::string_view text) {
            });
 }
 
-#if !defined(_WIN32)
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 // An abbreviation as printed: printable ASCII, at most 32 characters (a TZ
 // rule string in the environment may give anything).
 std::string PrintableAbbreviation(const char* text) {
@@ -187,7 +187,7 @@ bool OffsetAt(const Zone& zone, const ClockReading& utc, ZoneOffset& out) {
         out = {zone.offsetSeconds, FormatUtcOffset(zone.offsetSeconds)};
         return true;
     }
-#if defined(_WIN32)
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
     static_cast<void>(utc);
     return false;
 #else

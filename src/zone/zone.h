@@ -14,7 +14,8 @@ namespace dunmoral {
 
 // Whether this build reads the system's tz database through the C library
 // (every POSIX system); Windows builds take offsets and time scales only.
-#if defined(_WIN32)
+// WebAssembly has none either: its callers read zones through Intl.
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 inline constexpr bool kHasZoneDatabase = false;
 #else
 inline constexpr bool kHasZoneDatabase = true;
