@@ -13,6 +13,7 @@
 namespace dunmoral {
 namespace {
 
+#if !defined(_WIN32)  // glibc's answer, and a tz database to read
 // Zones whose footers take each form: northern and southern daylight time,
 // negative daylight saving (Dublin, Casablanca), negative and late change
 // times (Nuuk, Jerusalem), a two-hour step (Troll), half and quarter hours,
@@ -24,7 +25,6 @@ constexpr const char* kZones[] = {
     "Pacific/Kiritimati", "Etc/UTC"};
 
 TEST(ZoneFiles, AnswerAsTheCLibraryDoes) {
-    if (!kHasZoneDatabase) GTEST_SKIP();
     const char* const saved = std::getenv("TZ");
     const std::string savedTz = saved ? saved : "";
     for (const char* name : kZones) {
@@ -53,6 +53,7 @@ TEST(ZoneFiles, AnswerAsTheCLibraryDoes) {
     else unsetenv("TZ");
     tzset();
 }
+#endif
 
 TEST(ZoneFiles, RefuseWhatIsNoZoneFile) {
     ZoneRules rules;

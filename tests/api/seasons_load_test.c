@@ -66,6 +66,13 @@ static year_range_function year_range;
 static status_message_function status_message;
 static version_function seasons_version;
 
+/* Windows builds read offsets and scales, and no tz database. */
+#ifdef _WIN32
+#define HAS_ZONE_DATABASE 0
+#else
+#define HAS_ZONE_DATABASE 1
+#endif
+
 static int failures = 0;
 
 #define CHECK(condition)                                                       \
@@ -325,6 +332,10 @@ static void check_zones(void) {
     dunmoral_reading reading;
     for (i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
         dunmoral_season_instant season;
+        if (!HAS_ZONE_DATABASE && strchr(cases[i].zone, '/')) {
+            CHECK(zone_open(cases[i].zone, &zone) == DUNMORAL_ERROR_NO_ZONE_DATABASE);
+            continue;
+        }
         CHECK(season_start(2026, cases[i].event, DUNMORAL_MODEL_TRUE, DUNMORAL_SCALE_TT, &season) == 0);
         CHECK(zone_open(cases[i].zone, &zone) == DUNMORAL_OK);
         CHECK(zone_reading(zone, season.jde_tt, &reading) == DUNMORAL_OK);
@@ -339,12 +350,15 @@ static void check_zones(void) {
         zone_close(zone);
     }
     for (i = 0; i < sizeof bad / sizeof bad[0]; ++i) {
+        const int status = !HAS_ZONE_DATABASE && bad[i].status == DUNMORAL_ERROR_UNKNOWN_ZONE
+                               ? DUNMORAL_ERROR_NO_ZONE_DATABASE
+                               : bad[i].status;
         zone = untouched;
-        CHECK(zone_open(bad[i].zone, &zone) == bad[i].status && zone == untouched);
+        CHECK(zone_open(bad[i].zone, &zone) == status && zone == untouched);
     }
     CHECK(zone_open(NULL, &zone) == DUNMORAL_ERROR_NULL_POINTER);
-    CHECK(zone_open("local", &zone) == DUNMORAL_OK);
-    zone_close(zone);
+    CHECK(zone_open("local", &zone) == (HAS_ZONE_DATABASE ? DUNMORAL_OK : DUNMORAL_ERROR_NO_ZONE_DATABASE));
+    if (HAS_ZONE_DATABASE) zone_close(zone);
     zone_close(NULL);
 }
 
@@ -352,7 +366,8 @@ static void check_year_events(void) {
     dunmoral_event_record records[32], spare[2];
     size_t count = 0, i;
     dunmoral_zone *berlin = NULL, *tt = NULL;
-    CHECK(zone_open("Europe/Berlin", &berlin) == DUNMORAL_OK && zone_open("TT", &tt) == DUNMORAL_OK);
+    CHECK(zone_open(HAS_ZONE_DATABASE ? "Europe/Berlin" : "+01:00", &berlin) == DUNMORAL_OK);
+    CHECK(zone_open("TT", &tt) == DUNMORAL_OK);
     CHECK(year_events(2026, DUNMORAL_GROUP_SEASONS, DUNMORAL_MODEL_TRUE, berlin, records, 32, &count) == 0);
     CHECK(count == 4);
     for (i = 0; i < count && i < 4; ++i) {
@@ -361,7 +376,7 @@ static void check_year_events(void) {
         CHECK(records[i].jde_tt == season.jde_tt && records[i].has_utc == 1 && records[i].year == 2026);
         CHECK(records[i].utc.hour == season.hour && records[i].utc.second == season.second);
         CHECK(records[i].posix_seconds % 86400 == season.second_of_day);
-        CHECK(records[i].local.offset_seconds == (i == 0 || i == 3 ? 3600 : 7200));
+        CHECK(records[i].local.offset_seconds == (i == 0 || i == 3 || !HAS_ZONE_DATABASE ? 3600 : 7200));
     }
     CHECK(records[0].posix_seconds == 1774017957 && records[0].local.hour == 15);
     memset(spare, 0x5a, sizeof spare);
