@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <new>
 #include <string>
 #include <vector>
@@ -124,6 +125,14 @@ bool HasDeltaTAt(double jdeTT) {
     return year >= dunmoral::kTrueModelFirstYear && year < dunmoral::kTrueModelLastYear + 1.0;
 }
 
+// The C library's local zone (tzset, localtime_r) is used under this lock
+// alone: glibc serialises them with a lock of its own that thread checkers
+// do not see, and other C libraries need not.
+std::mutex& LocalZoneLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 // The offset of a zone built on UTC at a UTC reading.
 dunmoral::ZoneOffset OffsetIn(const dunmoral_zone& zone, const ClockReading& utc) {
     if (zone.zone.kind == ZoneKind::Named) {
@@ -131,7 +140,14 @@ dunmoral::ZoneOffset OffsetIn(const dunmoral_zone& zone, const ClockReading& utc
         return dunmoral::RulesOffsetAt(zone.rules, dunmoral::PosixSecondsOf(second));
     }
     dunmoral::ZoneOffset offset;
-    if (!dunmoral::OffsetAt(zone.zone, utc, offset)) offset = {0, "?"};
+    bool read = false;
+    if (zone.zone.kind == ZoneKind::Local) {
+        const std::lock_guard<std::mutex> hold(LocalZoneLock());
+        read = dunmoral::OffsetAt(zone.zone, utc, offset);
+    } else {
+        read = dunmoral::OffsetAt(zone.zone, utc, offset);
+    }
+    if (!read) offset = {0, "?"};
     return offset;
 }
 
@@ -410,8 +426,11 @@ int dunmoral_zone_open(const char* text, dunmoral_zone** zone) {
         if (choice != dunmoral::ZoneChoice::Ok) return ZoneStatus(choice);
 #if !defined(_WIN32)
         // The C library reads TZ again only in tzset(): a local zone is the
-        // one TZ names when it is opened (glibc's tzset takes its own lock).
-        if (chosen.kind == ZoneKind::Local) tzset();
+        // one TZ names when it is opened.
+        if (chosen.kind == ZoneKind::Local) {
+            const std::lock_guard<std::mutex> hold(LocalZoneLock());
+            tzset();
+        }
 #endif
         auto* opened = new dunmoral_zone{std::move(chosen), {}};
         if (opened->zone.kind == ZoneKind::Named && !dunmoral::ReadZoneRules(path, opened->rules)) {
