@@ -1,6 +1,7 @@
 #include "events/apsides.h"
 
 #include <cmath>
+#include <utility>
 
 #include "ephemeris/earth_distance.h"
 #include "events/solar_longitude.h"
@@ -20,11 +21,11 @@ double MeanApsisJde(double k) {
 
 ephemeris::DistanceAndRate DistanceAt(double jde) { return ephemeris::GeometricEarthSunDistance(jde); }
 
-// The sampling: every half day, twelve days either side of the mean instant
-// (the true apsis lies within three days of it), moved on while the extreme
-// sample is at an end.
-constexpr double kSampleDays = 0.5;
-constexpr int kSamplesEachSide = 24;
+// The rate is sampled every kStepDays from the mean instant until its sign
+// changes (the true apsis lies within a few days of the mean one), then its
+// root refined between the two samples.
+constexpr double kStepDays = 2.0;
+constexpr int kMostSteps = 16;
 
 // The root of sign times the distance's rate between a and b, where it is
 // negative at a and positive at b, by regula falsi with the Illinois
@@ -35,7 +36,8 @@ double RateRoot(double sign, double a, double b, double rateA, double rateB) {
         const double c = (a * rateB - b * rateA) / (rateB - rateA);
         const double t = c > a && c < b ? c : 0.5 * (a + b);
         const double rateT = sign * DistanceAt(t).auPerDay;
-        if ((rateT < 0.0) == (rateA < 0.0)) {
+        if (rateT == 0.0) return t;
+        if (rateT < 0.0) {
             a = t, rateA = rateT;
             if (side == -1) rateB *= 0.5;
             side = -1;
@@ -44,32 +46,24 @@ double RateRoot(double sign, double a, double b, double rateA, double rateB) {
             if (side == 1) rateA *= 0.5;
             side = 1;
         }
-        if (rateT == 0.0) return t;
     }
     return 0.5 * (a + b);
 }
 
 Apsis RefineApsis(bool aphelion, double meanJde) {
-    const double sign = aphelion ? -1.0 : 1.0;  // minimise sign * distance
-    double centre = meanJde;
-    double best = centre;
-    for (int pass = 0; pass < 4; ++pass) {
-        double bestValue = INFINITY;
-        int bestIndex = 0;
-        for (int i = -kSamplesEachSide; i <= kSamplesEachSide; ++i) {
-            const double t = centre + i * kSampleDays;
-            const double value = sign * DistanceAt(t).distanceAu;
-            if (value < bestValue) bestValue = value, best = t, bestIndex = i;
-        }
-        if (bestIndex > -kSamplesEachSide && bestIndex < kSamplesEachSide) break;
-        centre = best;
+    const double sign = aphelion ? -1.0 : 1.0;  // sign * distance has a minimum
+    double a = meanJde;
+    double rateA = sign * DistanceAt(a).auPerDay;
+    const double direction = rateA < 0.0 ? 1.0 : -1.0;  // towards the minimum
+    double b = a;
+    double rateB = rateA;
+    for (int i = 0; i < kMostSteps && (rateB < 0.0) == (rateA < 0.0); ++i) {
+        a = b, rateA = rateB;
+        b = a + direction * kStepDays;
+        rateB = sign * DistanceAt(b).auPerDay;
     }
-    const double a = best - kSampleDays;
-    const double b = best + kSampleDays;
-    const double rateA = sign * DistanceAt(a).auPerDay;
-    const double rateB = sign * DistanceAt(b).auPerDay;
-    double jde = best;
-    if (rateA < 0.0 && rateB > 0.0) jde = RateRoot(sign, a, b, rateA, rateB);
+    if (direction < 0.0) std::swap(a, b), std::swap(rateA, rateB);
+    const double jde = rateA < 0.0 && rateB >= 0.0 ? RateRoot(sign, a, b, rateA, rateB) : a;
     return {jde, DistanceAt(jde).distanceAu};
 }
 
