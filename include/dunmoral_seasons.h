@@ -1,6 +1,9 @@
 /*
- * dunmoral_seasons.h: when the seasons begin, for programs, from
- * libdunmoral-seasons (DunmoralSeasons.dll on Windows).
+ * dunmoral_seasons.h: when the seasons and the Sun's other yearly events
+ * begin, for programs, from libdunmoral-seasons (DunmoralSeasons.dll on
+ * Windows): the four seasons below, then the catalogue of events (the 24
+ * solar terms, the cross-quarter days, the apsides), zones, the events of a
+ * year and the next event.
  *
  * For a year, an event and a model it gives the instant in dynamical time
  * (TT) as a Julian Ephemeris Day, Delta T = TT - UT1, and the date and time
