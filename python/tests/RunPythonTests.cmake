@@ -1,6 +1,7 @@
-# Installs the wheel into a new venv, as a user would, with pip and no index,
-# and runs the package's tests there with pytest (Debian's, seen through
-# --system-site-packages; the venv's own dunmoral comes first).
+# Installs the wheel into a new, empty venv, as a user would, with pip and no
+# index, and imports it there; then into a venv that also sees Debian's
+# pytest (--system-site-packages; the venv's own dunmoral comes first) and
+# runs the package's tests there.
 #   cmake -DPYTHON=... -DWHEEL_DIR=... -DVENV=... -DTESTS=... -DCOMMAND=... -P RunPythonTests.cmake
 file(GLOB wheels "${WHEEL_DIR}/dunmoral-${VERSION}-*.whl")
 list(LENGTH wheels count)
@@ -14,6 +15,11 @@ function(run)
         message(FATAL_ERROR "failed (${status}): ${ARGN}")
     endif()
 endfunction()
+run("${PYTHON}" -m venv "${VENV}-empty")
+run("${VENV}-empty/bin/python" -m pip install --quiet --no-index --no-deps "${wheels}")
+run("${VENV}-empty/bin/python" -c
+    "import dunmoral; assert dunmoral.seasons(2026, zone='UTC')[0].utc.isoformat() == '2026-03-20T14:45:57+00:00'")
+file(REMOVE_RECURSE "${VENV}-empty")
 run("${PYTHON}" -m venv --system-site-packages "${VENV}")
 run("${VENV}/bin/python" -m pip install --quiet --no-index --no-deps "${wheels}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env "DUNMORAL_COMMAND=${COMMAND}" "DUNMORAL_VENV=${VENV}"
