@@ -400,6 +400,43 @@ static void check_year_events(void) {
     zone_close(tt);
 }
 
+/* Every event at the edges of the years, in every model and scale, and the
+ * year lists there: a listed status, fields in range, no NaN where a number
+ * is promised. Among the years, 1246 holds no perihelion. */
+static void check_any_event_arguments(void) {
+    static const int32_t years[] = {INT32_MIN, -4001, -4000, 0, 1246, 2026, 5350, 5351, INT32_MAX};
+    int32_t count = 0, event, model, scale;
+    size_t y, records = 0, r;
+    dunmoral_zone *zone = NULL;
+    dunmoral_event_record list[32];
+    CHECK(event_count(&count) == DUNMORAL_OK && zone_open("-03:30", &zone) == DUNMORAL_OK);
+    for (y = 0; y < sizeof years / sizeof years[0]; ++y) {
+        for (event = -1; event <= count; ++event)
+            for (model = -1; model <= 2; ++model)
+                for (scale = -1; scale <= 3; ++scale) {
+                    dunmoral_event_instant out;
+                    const int status = event_start(years[y], event, model, scale, &out);
+                    CHECK(status >= DUNMORAL_OK && status <= DUNMORAL_ERROR_NO_EVENT_IN_YEAR);
+                    if (status != DUNMORAL_OK) continue;
+                    CHECK(out.instant.month >= 1 && out.instant.month <= 12);
+                    CHECK(out.instant.second >= 0 && out.instant.second <= 60);
+                    CHECK(out.longitude_deg >= 0.0 && out.longitude_deg < 360.0);
+                    CHECK(out.event == event && !isnan(out.instant.jde_tt));
+                }
+        for (model = 0; model <= 1; ++model) {
+            const int status = year_events(years[y], DUNMORAL_GROUP_SEASONS | (model ? DUNMORAL_GROUP_ALL : 0),
+                                           model, zone, list, 32, &records);
+            CHECK(status == DUNMORAL_OK || status == DUNMORAL_ERROR_YEAR_OUT_OF_RANGE);
+            if (status != DUNMORAL_OK) continue;
+            for (r = 0; r < records; ++r) {
+                CHECK(list[r].year == years[y] && list[r].local.offset_seconds == -12600);
+                CHECK(r == 0 || list[r - 1].jde_tt < list[r].jde_tt);
+            }
+        }
+    }
+    zone_close(zone);
+}
+
 static void check_next_events(void) {
     dunmoral_event_record next, untouched;
     dunmoral_zone *utc = NULL;
@@ -456,6 +493,7 @@ int main(void) {
     check_zones();
     check_year_events();
     check_next_events();
+    check_any_event_arguments();
 
     CHECK(close_library(library) == 0);
     if (failures) {
