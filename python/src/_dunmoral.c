@@ -2,7 +2,7 @@
  * built on CPython's stable ABI (abi3). It turns the C API's records into
  * tuples; dunmoral/__init__.py makes Event objects and datetimes of them.
  * The GIL is released while the library computes (it is thread-safe); zones
- * other than "local" are opened once and kept, keyed by their text. */
+ * of the tz database are opened once and kept, keyed by their text. */
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
@@ -27,7 +27,7 @@ static PyObject *raise_status(int status, const char *about) {
 
 /* The zone for a text, from the cache or newly opened; "local" is opened for
  * each call, so that a change of TZ is seen. Returns a new reference to a
- * capsule, or NULL with an exception set. */
+ * capsule, or NULL with an exception set. The GIL is held. */
 static PyObject *zone_for(PyObject *text) {
     Py_ssize_t size = 0;
     const char *utf8 = PyUnicode_AsUTF8AndSize(text, &size);
@@ -57,7 +57,10 @@ static PyObject *zone_for(PyObject *text) {
         dunmoral_zone_close(zone);
         return NULL;
     }
-    if (strcmp(utf8, "local") != 0 && PyDict_SetItem(zone_cache, text, capsule) != 0) {
+    /* Only the database's names are kept (some hundreds, each a file read
+     * once); offsets and scales cost nothing to open. */
+    if (strcmp(utf8, "local") != 0 && utf8[0] != '+' && utf8[0] != '-' &&
+        PyDict_SetItem(zone_cache, text, capsule) != 0) {
         Py_DECREF(capsule);
         return NULL;
     }
