@@ -15,7 +15,7 @@ printf '{"name":"dunmoral-consumer","private":true,"type":"module"}\n' >package.
 npm install --offline --no-audit --no-fund --silent "$tarball"
 DUNMORAL_COMMAND=$command node --test dunmoral.test.mjs
 if command -v tsc >/dev/null; then
-    tsc -p tsconfig.json
+    tsc --noEmit -p tsconfig.json
     echo "tsc: the declarations check"
 else
     echo "tsc not found (node-typescript): the declarations are not checked"
