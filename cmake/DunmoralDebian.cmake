@@ -116,6 +116,12 @@ macro(dunmoral_debian_packages)
                 "when the seasons begin: true equinoxes and solstices (development)"
                 "${dunmoral_debian_about}\nThis package holds what programs that use the true instants build\nwith: the header, the link to the library and its pkg-config file."
                 libdunmoral-seasons1 libdunmoral-dev)
+        elseif(component STREQUAL "python")
+            dunmoral_debian_package(python python3-dunmoral python
+                "when the Sun's yearly events begin (Python 3)"
+                "${dunmoral_debian_about}\nThis package holds the Python module dunmoral: the seasons, the 24\nsolar terms, the cross-quarter days and the apsides of a year, and the\nnext of them, as Event objects with aware datetimes in any zone.")
+            set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "python3 (>= 3.10)")
+            set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS tzdata)
         else()
             message(WARNING "install component '${component}' has no Debian package, and its "
                 "files are in none: name one in cmake/DunmoralDebian.cmake")

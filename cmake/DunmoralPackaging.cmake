@@ -8,6 +8,7 @@
 #   command              dunmoral                   the command and its man page
 #   seasons_runtime      libdunmoral-seasons1       libdunmoral-seasons.so.1*
 #   seasons_development  libdunmoral-seasons-dev    its header, .so link and pkg-config file
+#   python               python3-dunmoral           the Python module (python/)
 #
 # The components that have install rules when the project is configured are
 # the ones packaged; a component missing from the table gets a warning and no
