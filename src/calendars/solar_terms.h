@@ -1,0 +1,21 @@
+#pragma once
+// The solar terms of a year as the china calendar dates them.
+
+#include <cstdint>
+#include <vector>
+
+namespace dunmoral::calendars {
+
+struct SolarTerm {
+    const char* id;          // the event catalogue's id
+    const char* name;        // English, as the Hong Kong Observatory writes it
+    const char* nativeName;  // Simplified Chinese
+    double jde;              // the instant, JDE (TT), of the true model
+};
+
+// SolarTermsOfYear: the terms of a year in time order.
+// Given:   year within the true model's years.
+// Returns: the terms the true model has for that year.
+std::vector<SolarTerm> SolarTermsOfYear(std::int32_t year);
+
+}  // namespace dunmoral::calendars
