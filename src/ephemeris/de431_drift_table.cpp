@@ -10,6 +10,7 @@ namespace dunmoral::ephemeris {
 const std::int32_t kDriftFirstYear = -4000;
 const std::int32_t kDriftStepYears = 50;
 const int kDriftNodes = 188;
+const int kDriftColumns = 4;
 const double kDriftSeconds[] = {
     // March equinox
     24.615, 19.848, 37.141, 47.935, 39.186, 24.170, 23.461, 38.319,
