@@ -1,24 +1,23 @@
 #include "calendars/solar_terms.h"
 
-#include "seasons/true_season.h"
+#include <algorithm>
+
+#include "events/event_catalogue.h"
+#include "events/solar_longitude.h"
 
 namespace dunmoral::calendars {
 
 std::vector<SolarTerm> SolarTermsOfYear(std::int32_t year) {
-    struct Row {
-        SeasonKind kind;
-        const char* id;
-        const char* name;
-        const char* nativeName;
-    };
-    static constexpr Row kRows[] = {
-        {SeasonKind::Spring, "march-equinox", "Vernal Equinox", "春分"},
-        {SeasonKind::Summer, "june-solstice", "Summer Solstice", "夏至"},
-        {SeasonKind::Autumn, "september-equinox", "Autumnal Equinox", "秋分"},
-        {SeasonKind::Winter, "december-solstice", "Winter Solstice", "冬至"},
-    };
     std::vector<SolarTerm> terms;
-    for (const Row& row : kRows) terms.push_back({row.id, row.name, row.nativeName, TrueSeasonJde(row.kind, year)});
+    if (!InTrueModelRange(year)) return terms;
+    for (std::size_t i = 0; i < events::EventCount(); ++i) {
+        const events::EventRow& row = events::EventAt(i);
+        if ((row.groups & events::kTerms) == 0) continue;
+        terms.push_back({row.id, row.names[static_cast<int>(events::NameLanguage::English)],
+                         row.names[static_cast<int>(events::NameLanguage::SimplifiedChinese)],
+                         events::LongitudeJdeOfYear(row.longitudeDeg, year)});
+    }
+    std::sort(terms.begin(), terms.end(), [](const SolarTerm& a, const SolarTerm& b) { return a.jde < b.jde; });
     return terms;
 }
 

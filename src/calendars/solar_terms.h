@@ -13,9 +13,10 @@ struct SolarTerm {
     double jde;              // the instant, JDE (TT), of the true model
 };
 
-// SolarTermsOfYear: the terms of a year in time order.
-// Given:   year within the true model's years.
-// Returns: the terms the true model has for that year.
+// SolarTermsOfYear: the 24 terms of a year in time order, by the year rule
+// of the events (Xiaohan in January to the December solstice).
+// Given:   year within the true model's years (others give none).
+// Returns: each term's catalogue names and its instant (LongitudeJdeOfYear).
 std::vector<SolarTerm> SolarTermsOfYear(std::int32_t year);
 
 }  // namespace dunmoral::calendars

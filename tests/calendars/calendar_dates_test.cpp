@@ -98,18 +98,30 @@ TEST(Bahai, TheWorldCentresNawRuzDates) {
 
 // The Hong Kong Observatory warns that these dates may be a day out
 // (Gregorian-Lunar Calendar Conversion Table, 1901-2100): each must be the
-// date below or flagged close. 2021: 23:59 on 21 December (the
-// Observatory's almanac); 2051 and 2084: the dates of Espenak's equinox
-// table (NASA), 23:58 and 23:59 Beijing time on 20 March.
+// date below or flagged close. 2021: 23:59 on 21 December, as the
+// Observatory's almanac gives it. 2051 and 2084: the dates of Espenak's
+// equinox table (NASA), 15:58 UTC on 20 March 2051 and 15:59 UTC on
+// 19 March 2084, 23:58 and 23:59 Beijing time. 2083's Spring Commences: the
+// Observatory's own date was not at hand; the model's lies 34 s before
+// midnight and must be flagged.
 TEST(China, TheObservatorysWarnedDatesAreRightOrFlagged) {
     constexpr Expected kWarned[] = {{2021, "december-solstice", {2021, 12, 21}},
                                     {2051, "march-equinox", {2051, 3, 20}},
-                                    {2084, "march-equinox", {2084, 3, 20}}};
+                                    {2084, "march-equinox", {2084, 3, 19}}};
     for (const Expected& e : kWarned) {
         const CalendarDateRecord r = DateOf(e.year, kChina, e.id);
         EXPECT_TRUE(r.close || SameDate(r.date, e.date)) << e.year << " " << e.id;
         EXPECT_LT(r.marginSeconds, 120.0) << e.year << " " << e.id;
     }
+    const CalendarDateRecord lichun = DateOf(2083, kChina, "lichun");
+    EXPECT_TRUE(lichun.close);
+    EXPECT_LT(lichun.marginSeconds, 120.0);
+    // The 24 terms of a year, in time order, from Xiaohan to the solstice.
+    std::vector<CalendarDateRecord> records;
+    ASSERT_EQ(CalendarDates(2024, kChina, records), SeasonStatus::Ok);
+    ASSERT_EQ(records.size(), 24u);
+    EXPECT_STREQ(records.front().id, "xiaohan");
+    EXPECT_STREQ(records.back().id, "december-solstice");
 }
 
 // Each boundary is the clock time of its rule's zone, read on the UTC clock,

@@ -76,11 +76,15 @@ TEST(InstantUncertainty, IsTheModelErrorInTTAndAddsDeltaTOnTheEarthsClocks) {
     EXPECT_TRUE(std::isnan(InstantUncertaintySeconds(std::nan(""), TimeScale::UTC)));
 }
 
-TEST(ModelError, KeepsWithinTheLimitsTheTrueModelStates) {
-    // seasons/true_season.h: within 33 s everywhere, 0.4 s over 1900..2100.
-    for (int i = 0; i < kModelErrorCenturies; ++i) EXPECT_LE(kModelErrorSeconds[i], 33.0) << i;
-    EXPECT_LE(ModelErrorSeconds(1900), 0.4);
-    EXPECT_LE(ModelErrorSeconds(2099), 0.4);
+TEST(ModelError, KeepsWithinTheLimitsTheTrueModelIsHeldTo) {
+    // true_season_against_de431_test: 60 s over the model's years, 1 s over
+    // 1900..2100; the terms' instants share the seasons' chain.
+    for (int i = 0; i < kModelErrorCenturies; ++i) {
+        EXPECT_GT(kModelErrorSeconds[i], 0.0) << i;
+        EXPECT_LE(kModelErrorSeconds[i], 60.0) << i;
+    }
+    EXPECT_LE(ModelErrorSeconds(1900), 1.0);
+    EXPECT_LE(ModelErrorSeconds(2099), 1.0);
 }
 
 }  // namespace

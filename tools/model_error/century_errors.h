@@ -13,25 +13,26 @@
 #include <cstdint>
 #include <string>
 
-#include "seasons/true_season.h"
+#include "events/event_catalogue.h"
+#include "events/solar_longitude.h"
 #include "uncertainty/model_error_table.h"
 
 namespace dunmoral::uncertainty::tools {
 
 using CenturyErrors = std::array<double, kModelErrorCenturies>;
 
-// The DE431 crossing of a season's longitude within a day of an instant;
-// NaN if the library finds none there.
-inline double De431SeasonJde(SeasonKind kind, double nearJde) {
+// The DE431 crossing of a longitude within a day of an instant; NaN if the
+// library finds none there.
+inline double De431CrossingJde(double longitudeDeg, double nearJde) {
     char error[AS_MAXCH] = {};
-    const double longitude = 90.0 * static_cast<double>(static_cast<std::int32_t>(kind));
-    const double jde = swe_solcross(longitude, nearJde - 1.0, SEFLG_SWIEPH, error);
+    const double jde = swe_solcross(longitudeDeg, nearJde - 1.0, SEFLG_SWIEPH, error);
     return std::fabs(jde - nearJde) < 1.0 ? jde : std::nan("");
 }
 
-// MeasureCenturyErrors: every season of every year of the true model's years.
+// MeasureCenturyErrors: every solar term (the seasons among them) of every
+// year of the true model's years.
 // Given:   ephePath, the folder of the DE431 .se1 files.
-// Returns: the largest |TrueSeasonJde - DE431| per century, in seconds,
+// Returns: the largest |LongitudeJdeOfYear - DE431| per century, in seconds,
 //          rounded up to the hundredth (a NaN where a crossing was missing,
 //          which the callers refuse); false if the Sun did not come from
 //          the DE431 files.
@@ -46,10 +47,12 @@ inline bool MeasureCenturyErrors(const std::string& ephePath, CenturyErrors& err
     errors.fill(0.0);
     for (std::int32_t year = kTrueModelFirstYear; year <= kTrueModelLastYear; ++year) {
         double& worst = errors[static_cast<std::size_t>((year - kModelErrorFirstYear) / 100)];
-        for (const SeasonKind kind : kSeasonKinds) {
-            const double jde = TrueSeasonJde(kind, year);
-            const double seconds = std::fabs(jde - De431SeasonJde(kind, jde)) * 86400.0;
-            worst = std::isnan(seconds) ? seconds : std::fmax(worst, seconds);
+        for (std::size_t i = 0; i < events::EventCount(); ++i) {
+            const events::EventRow& row = events::EventAt(i);
+            if ((row.groups & events::kTerms) == 0) continue;
+            const double jde = events::LongitudeJdeOfYear(row.longitudeDeg, year);
+            const double seconds = std::fabs(jde - De431CrossingJde(row.longitudeDeg, jde)) * 86400.0;
+            worst = std::isnan(seconds) || std::isnan(worst) ? std::nan("") : std::fmax(worst, seconds);
         }
     }
     swe_close();
