@@ -1,5 +1,6 @@
 // dunmoral: prints when the seasons of a year begin.
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -35,7 +36,7 @@ constexpr int kExitUsage = 2;    // the arguments were wrong
 
 constexpr const char* kHelp =
     "Usage: dunmoral [OPTIONS] [YEAR | FIRST..LAST]...\n"
-    "       dunmoral next [--after DATE-TIME] [OPTIONS]\n"
+    "       dunmoral next [--after DATE-TIME] [--count N] [OPTIONS]\n"
     "       dunmoral --list-zones\n"
     "Print when the seasons of each YEAR begin: the dates and times of the\n"
     "March equinox, June solstice, September equinox and December solstice.\n"
@@ -63,7 +64,10 @@ constexpr const char* kHelp =
     "                   begins autumn; the events keep their names\n"
     "  --after DATE-TIME  for 'next': look after this ISO 8601 instant with an\n"
     "                   offset or Z, such as 2026-03-20T12:00Z, not after now\n"
-    "  --list-zones     list the time zone names and exit\n"
+    "  --count N        for 'next': the next N starts, 1 to @MAX_COUNT@ (in json, an\n"
+    "                   array of them)\n"
+    "  --list-zones     list what --zone takes by name, TT, UT1, UTC and local\n"
+    "                   first, then the time zone names, and exit\n"
     "  -h, --help       show this help and exit, whatever else is given\n"
     "      --version    show the version and exit\n"
     "\n"
@@ -91,8 +95,11 @@ constexpr const char* kHelp =
     "Lines end as the platform's do (CR LF on Windows), except that CSV and ics\n"
     "records always end in CR LF and JSON always uses LF.\n"
     "\n"
+    "An empty option value is bad usage, as a missing one is.\n"
+    "\n"
     "Exit status: 0 on success, 1 if the output could not be written, 2 for\n"
-    "bad usage.\n";
+    "bad usage. A reader that goes away ends dunmoral at once and quietly: by\n"
+    "SIGPIPE on POSIX systems (status 141 in a shell), with status 1 on Windows.\n";
 
 std::int32_t CurrentYearUtc() {
     const std::time_t now = std::time(nullptr);
@@ -142,18 +149,21 @@ int Report(const Command& command, OutputBuffer& out) {
 }
 
 int Next(const Command& command, OutputBuffer& out) {
-    if (!command.years.empty()) return Usage("'dunmoral next' takes no years");
+    if (!command.years.empty()) {
+        return Usage("'dunmoral next' takes no years: it looks after now, or after --after "
+                     "DATE-TIME; without 'next', dunmoral shows the years given");
+    }
     if (command.format == OutputFormat::Ics) return Usage("'dunmoral next' writes text, csv or json");
     SeasonSettings settings;
     ClockReading after = NowUtc();
-    NextSeason next{};
+    std::vector<NextSeason> next;
     std::string error;
     if (!PrepareSettings(command, settings, error) ||
         (command.after && !ParseDateTime(*command.after, after, error)) ||
-        !FindNextSeason(settings, after, next, error)) {
+        !FindNextSeasons(settings, after, command.count.value_or(1), next, error)) {
         return Usage(error);
     }
-    WriteNextSeason(out, settings, next);
+    WriteNextSeasons(out, settings, next, command.count.has_value());
     return Finish(out);
 }
 
@@ -167,18 +177,31 @@ bool CheckOptionValues(const Command& command, std::string& error) {
            (!command.after || ParseDateTime(*command.after, after, error));
 }
 
+// ListZones: every value --zone takes by name: the scales and "local" first,
+// then the zone names of the database, sorted (a name that is also a scale's,
+// "UTC", is the scale). A build without a database lists the scales and
+// says so on stderr.
 int ListZones(OutputBuffer& out) {
     std::vector<std::string> names;
-    if (!kHasZoneDatabase || !ReadZoneNames(ZoneInfoDirectory(), names)) {
-        return Usage(kHasZoneDatabase
-                         ? "the time zone database cannot be read (" + ZoneInfoDirectory() + "/tzdata.zi)"
-                         : "this build has no time zone database; offsets such as +01:00 still work");
+    if (kHasZoneDatabase && !ReadZoneNames(ZoneInfoDirectory(), names)) {
+        return Usage("the time zone database cannot be read (" + ZoneInfoDirectory() + "/tzdata.zi)");
     }
-    for (const std::string& name : names) {
-        Append(out, name);
-        Append(out, kPlatformLineEnd);
+    std::vector<std::string> scales = {"TT", "UT1", "UTC"};
+    if (kHasZoneDatabase) scales.push_back("local");
+    for (const std::vector<std::string>* list : {&scales, &names}) {
+        for (const std::string& name : *list) {
+            if (list == &names && std::find(scales.begin(), scales.end(), name) != scales.end()) continue;
+            Append(out, name);
+            Append(out, kPlatformLineEnd);
+        }
     }
-    return Finish(out);
+    const int status = Finish(out);
+    if (status == 0 && !kHasZoneDatabase) {
+        std::fputs("dunmoral: note: this build has no time zone database; offsets such as +01:00 "
+                   "still work\n",
+                   stderr);
+    }
+    return status;
 }
 
 int Finish(OutputBuffer& out) {
@@ -186,13 +209,16 @@ int Finish(OutputBuffer& out) {
     return 0;
 }
 
-// The help, with the true model's and ics's years as the code has them.
+// The help, with the true model's and ics's years and the most --count as
+// the code has them.
 std::string HelpText() {
     const std::string years =
         std::to_string(kTrueModelFirstYear) + " to " + std::to_string(kTrueModelLastYear);
     const std::string icsYears = std::to_string(kIcsFirstYear) + " to " + std::to_string(kIcsLastYear);
+    const std::string maxCount = std::to_string(kMaxNextCount);
     std::string help = kHelp;
-    for (const auto& [mark, text] : {std::pair{"@TRUE_YEARS@", &years}, {"@ICS_YEARS@", &icsYears}}) {
+    for (const auto& [mark, text] : {std::pair{"@TRUE_YEARS@", &years}, {"@ICS_YEARS@", &icsYears},
+                                     {"@MAX_COUNT@", &maxCount}}) {
         const std::string_view place = mark;
         for (std::size_t at; (at = help.find(place)) != std::string::npos;) help.replace(at, place.size(), *text);
     }

@@ -7,9 +7,27 @@
 namespace dunmoral::cli {
 namespace {
 
-// The value of "--name VALUE" or "--name=VALUE" at arguments[i]; false if
-// arguments[i] is neither. An empty value is an error in either form: it
-// would otherwise pass for the option not given.
+// A --count: a decimal whole number 1..kMaxNextCount, no sign.
+bool ParseCount(const std::string& text, std::int32_t& count, std::string& error) {
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || value > kMaxNextCount) {
+            value = -1;
+            break;
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > kMaxNextCount) {
+        error = "option '--count' takes a whole number from 1 to " + std::to_string(kMaxNextCount) +
+                ", not " + QuoteForTerminal(text);
+        return false;
+    }
+    count = static_cast<std::int32_t>(value);
+    return true;
+}
+
+}  // namespace
+
 bool OptionValue(const std::vector<std::string>& arguments, std::size_t& i, const std::string& name,
                  std::string& value, std::string& error) {
     const std::string& argument = arguments[i];
@@ -27,8 +45,6 @@ bool OptionValue(const std::vector<std::string>& arguments, std::size_t& i, cons
     if (value.empty()) error = "option '" + name + "' needs a value";
     return true;
 }
-
-}  // namespace
 
 bool ParseSeasonOption(const std::vector<std::string>& arguments, std::size_t& i,
                        Command& command, std::string& error) {
@@ -58,6 +74,10 @@ bool ParseSeasonOption(const std::vector<std::string>& arguments, std::size_t& i
     }
     if (OptionValue(arguments, i, "--after", value, error)) {
         command.after = value;
+        return true;
+    }
+    if (OptionValue(arguments, i, "--count", value, error)) {
+        if (std::int32_t count = 0; error.empty() && ParseCount(value, count, error)) command.count = count;
         return true;
     }
     return false;

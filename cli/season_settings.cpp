@@ -106,9 +106,12 @@ bool PrepareSettings(const Command& command, SeasonSettings& settings, std::stri
     settings.model = !command.model ? (trueByDefault ? SeasonModel::True : SeasonModel::Mean)
                      : *command.model == "true" ? SeasonModel::True
                                                 : SeasonModel::Mean;
-    if (command.after && !next) {
-        error = "option '--after' belongs to 'dunmoral next'";
-        return false;
+    for (const auto& [given, name] : {std::pair{command.after.has_value(), "--after"},
+                                      {command.count.has_value(), "--count"}}) {
+        if (given && !next) {
+            error = std::string("option '") + name + "' belongs to 'dunmoral next'";
+            return false;
+        }
     }
     if (command.format == OutputFormat::Ics && command.zone) {
         // The file holds UTC instants; each calendar program shows them in

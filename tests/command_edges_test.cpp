@@ -42,6 +42,20 @@ TEST(CommandEdges, ShowsTheHelpWhateverElseIsGiven) {
     }
 }
 
+TEST(CommandEdges, EveryEmptyValueReadsTheSame) {
+    for (const char* option : {"--format", "--model", "--zone", "--hemisphere", "--after", "--count"}) {
+        // Given empty, with '=' and without, or not at all at the end.
+        for (const std::string& form : {std::string(option) + " ''", std::string(option) + "=",
+                                        std::string(option) + "=''", std::string(option)}) {
+            const CommandRun run = Dunmoral("next " + form);
+            EXPECT_EQ(run.status, 2) << form;
+            EXPECT_EQ(run.out, "") << form;
+            EXPECT_EQ(run.err, std::string("dunmoral: option '") + option + "' needs a value\n"
+                               "Try 'dunmoral --help' for more information.\n") << form;
+        }
+    }
+}
+
 TEST(CommandEdges, QuotesArgumentsInMessages) {
     // A colour change, a line break and a stray byte, as the user typed them.
     const CommandRun run = Dunmoral("\"$(printf '20\\033[31m\\n\\377')\"");

@@ -136,7 +136,8 @@ TEST(CommandZones, EveryZoneAgreesWithTheDatabase) {
     const std::vector<Record> utc = CsvOf("--model true --zone UTC " + years);
     const std::vector<std::string> zones = LinesOf(Dunmoral("--list-zones").out);
     ASSERT_GT(zones.size(), 300u);
-    for (const std::string& zone : zones) ExpectZoneAgreesWithTheDatabase(zone, years, utc);
+    // After the scales and "local", the names of the database.
+    for (std::size_t i = 4; i < zones.size(); ++i) ExpectZoneAgreesWithTheDatabase(zones[i], years, utc);
 }
 
 TEST(CommandZones, TimeLinesShowTheAbbreviationAndOffsetInForce) {
@@ -234,8 +235,15 @@ TEST(CommandZones, ListsTheNamesItTakes) {
     if (!HaveZoneDatabase()) GTEST_SKIP() << "no tz database in /usr/share/zoneinfo";
     const CommandRun run = Dunmoral("--list-zones");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> names = LinesOf(run.out);
+    std::vector<std::string> names = LinesOf(run.out);
+    // The scales and "local" first, apart from the zone names, which follow
+    // sorted, without the scale that is also a zone's name.
+    ASSERT_GT(names.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+              (std::vector<std::string>{"TT", "UT1", "UTC", "local"}));
+    names.erase(names.begin(), names.begin() + 4);
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_FALSE(std::binary_search(names.begin(), names.end(), "UTC"));
     for (const char* name : {"Europe/Berlin", "Asia/Kathmandu", "US/Eastern", "Etc/GMT+5"}) {
         EXPECT_TRUE(std::binary_search(names.begin(), names.end(), name)) << name;
     }
@@ -346,6 +354,13 @@ TEST(CommandOptions, MisusedOptionsAreUsageErrors) {
         "--hemisphere=",
         "--after 2024-01-01T00:00Z 2024",
         "next 2024",
+        "2024 next",
+        "next --count 0",
+        "next --count 10001",
+        "next --count 1x",
+        "next --count +1",
+        "--count 2 2024",
+        "next --count 10000 --after 5340-01-01T00:00Z",
         "next --format ics",
         "next --after 2024-02-30T00:00Z",
         "next --after 2024-03-20T03:06",
@@ -446,6 +461,36 @@ TEST(CommandNext, SaysTheTimeLeftInWords) {
     EXPECT_EQ(records[0].at("model"), "true");
     EXPECT_EQ(records[0].at("zone"), "local");
     EXPECT_EQ(records[0].at("seconds_until"), "5");
+}
+
+TEST(CommandNext, CountsTheNextStartsInEveryFormat) {
+    const std::vector<Record> utc = Utc2024();
+    ASSERT_EQ(utc.size(), 8u);
+    const std::time_t march = PosixTimeOf(utc[0]);
+    const std::string after = " --after " + IsoUtc(march + 1);
+    const std::vector<Record> csv = CsvRecords(Dunmoral("next --count 5 --zone UTC --format csv" + after).out);
+    ASSERT_EQ(csv.size(), 5u);
+    for (std::size_t i = 0; i < csv.size(); ++i) {
+        EXPECT_EQ(csv[i].at("year"), utc[i + 1].at("year"));
+        EXPECT_EQ(csv[i].at("event"), utc[i + 1].at("event"));
+        EXPECT_EQ(csv[i].at("seconds_until"), std::to_string(PosixTimeOf(utc[i + 1]) - march - 1));
+    }
+    // JSON: an array once --count is given, even of one.
+    const CommandRun json = Dunmoral("next --count 1 --zone UTC --format json" + after);
+    EXPECT_EQ(json.out.rfind("[\n{\"year\":2024,", 0), 0u) << json.out;
+    EXPECT_EQ(json.out.substr(json.out.size() - 4), "}\n]\n") << json.out;
+    const std::vector<std::string> text = LinesOf(Dunmoral("next --count 2 --zone UTC" + after).out);
+    ASSERT_EQ(text.size(), 9u);
+    EXPECT_EQ(text[0], "Summer");
+    EXPECT_EQ(text[4], "");
+    EXPECT_EQ(text[5], "Autumn");
+    EXPECT_EQ(text[8].rfind("Begins in ", 0), 0u);
+    // "next" beside years says so, wherever it stands.
+    for (const char* arguments : {"next 2024", "2024 next", "2020..2024 next --count 2"}) {
+        const CommandRun run = Dunmoral(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.err.rfind("dunmoral: 'dunmoral next' takes no years", 0), 0u) << run.err;
+    }
 }
 
 TEST(CommandNext, LooksFromNowByDefault) {

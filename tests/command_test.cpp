@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -114,6 +115,19 @@ TEST(Command, EndsQuietlyWhenTheReaderGoesAway) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Spring\nDate: 0001-03-23\nTime: 00:49\n");
     EXPECT_EQ(run.err, "");
+    // SIGPIPE ends it, as it ends coreutils' tools, in every format and even
+    // when the shell that started it ignores the signal: 128 + 13 in sh.
+    for (const char* arguments : {"1..200000", "--format csv 1..200000", "--format json 1..200000",
+                                  "--format ics 1..5000"}) {
+        const std::string rest = std::string("--model mean ") + arguments + "; echo $? >&2; } | head -c 10";
+        const CommandRun cut = DunmoralWith("{", rest);
+        const CommandRun ignored = DunmoralWith("trap '' PIPE; {", rest);
+        for (const CommandRun* c : {&cut, &ignored}) {
+            EXPECT_EQ(c->status, 0) << arguments;
+            EXPECT_EQ(c->out.size(), 10u) << arguments;
+            EXPECT_EQ(c->err, std::to_string(128 + SIGPIPE) + "\n") << arguments;
+        }
+    }
 }
 
 // The fields of one season, as the report prints them.
