@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calendars/calendar_dates.h"
+#include "calendars/calendar_dates_json.h"
 #include "command_line.h"
 #include "icalendar/icalendar_writer.h"
 #include "line_ends.h"
@@ -15,6 +16,8 @@ namespace dunmoral::cli {
 namespace {
 
 using calendars::CalendarDateRecord;
+using calendars::IsoDate;
+using calendars::IsoUtc;
 
 // A run's choices: what ParseCommandLine reads for it, and the calendars.
 struct DatesRequest {
@@ -65,24 +68,6 @@ bool CheckDateYears(const DatesRequest& request, const std::vector<YearRange>& r
         }
     }
     return true;
-}
-
-std::string IsoDate(const GregorianDate& date) {
-    char text[32];
-    const long long year = static_cast<long long>(date.year);
-    std::snprintf(text, sizeof text, "%s%04lld-%02d-%02d", year < 0 ? "-" : "", year < 0 ? -year : year,
-                  date.month, date.day);
-    return text;
-}
-
-// "2025-03-20T09:01:28Z": the UTC reading, proleptic Gregorian, a leap
-// second as :60.
-std::string IsoUtc(const ClockReading& utc) {
-    const bool leap = utc.secondOfDay == 86400;
-    const std::int32_t s = leap ? 86399 : utc.secondOfDay;
-    char text[32];
-    std::snprintf(text, sizeof text, "T%02d:%02d:%02dZ", s / 3600, s / 60 % 60, leap ? 60 : s % 60);
-    return IsoDate(GregorianDateOfDay(utc.dayNumber)) + text;
 }
 
 std::string Seconds(double seconds, int decimals) {
@@ -157,29 +142,8 @@ void WriteCsv(OutputBuffer& out, const CalendarDateRecord& r) {
     Append(out, line + "\r\n");
 }
 
-std::string JsonString(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 void WriteJson(OutputBuffer& out, const CalendarDateRecord& r, bool first) {
-    std::string o = first ? "\n  {" : ",\n  {";
-    o += "\"calendar\": " + JsonString(calendars::CalendarName(r.calendar));
-    o += ", \"id\": " + JsonString(r.id) + ", \"name\": " + JsonString(r.name);
-    o += ", \"native_name\": " + JsonString(r.nativeName) + ", \"year\": " + std::to_string(r.gregorianYear);
-    o += ", \"date\": " + JsonString(IsoDate(r.date));
-    if (r.calendarYear != 0) o += ", \"calendar_year\": " + std::to_string(r.calendarYear);
-    if (r.yearLengthDays != 0) o += ", \"year_length_days\": " + std::to_string(r.yearLengthDays);
-    o += ", \"instant_utc\": " + JsonString(IsoUtc(r.instantUtc.reading));
-    o += ", \"boundary_utc\": " + JsonString(IsoUtc(r.boundaryUtc.reading));
-    o += ", \"margin_s\": " + Seconds(r.marginSeconds, 3) + ", \"uncertainty_s\": " + Seconds(r.uncertaintySeconds, 3);
-    o += std::string(", \"close\": ") + (r.close ? "true" : "false");
-    o += ", \"other_date\": " + JsonString(IsoDate(r.otherDate)) + "}";
-    Append(out, o);
+    Append(out, (first ? "\n  " : ",\n  ") + calendars::CalendarDateJson(r));
 }
 
 // One all-day VEVENT; the UID names the year, the calendar and the date's
