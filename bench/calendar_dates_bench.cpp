@@ -49,3 +49,5 @@ void BM_TehranSunset(benchmark::State& state) {
 BENCHMARK(BM_TehranSunset);
 
 }  // namespace
+
+BENCHMARK_MAIN();
