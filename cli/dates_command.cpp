@@ -19,6 +19,24 @@ using calendars::CalendarDateRecord;
 using calendars::IsoDate;
 using calendars::IsoUtc;
 
+// The options that take their value as the next argument: a "dates" there
+// is that value, not the form.
+bool TakesSeparateValue(const std::string& argument) {
+    for (const char* option : {"--format", "--calendar", "--model", "--zone", "--hemisphere", "--after", "--count"}) {
+        if (argument == option) return true;
+    }
+    return false;
+}
+
+// Where the word "dates" names the form: anywhere before "--" but as an
+// option's value; arguments.size() if nowhere.
+std::size_t DatesWordAt(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i < arguments.size() && arguments[i] != "--"; ++i) {
+        if (arguments[i] == "dates" && (i == 0 || !TakesSeparateValue(arguments[i - 1]))) return i;
+    }
+    return arguments.size();
+}
+
 // A run's choices: what ParseCommandLine reads for it, and the calendars.
 struct DatesRequest {
     Command command;
@@ -31,7 +49,9 @@ struct DatesRequest {
 bool ParseDates(const std::vector<std::string>& arguments, DatesRequest& request, std::string& error) {
     std::vector<std::string> rest;
     bool optionsEnded = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::size_t word = DatesWordAt(arguments);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (i == word) continue;
         std::string list;
         if (!optionsEnded && arguments[i] == "--") optionsEnded = true;
         if (!optionsEnded && OptionValue(arguments, i, "--calendar", list, error)) {
@@ -166,7 +186,7 @@ void WriteIcs(std::string& ics, const CalendarDateRecord& r, std::int64_t stampS
 }  // namespace
 
 bool IsDatesCommand(const std::vector<std::string>& arguments) {
-    return !arguments.empty() && arguments.front() == "dates";
+    return DatesWordAt(arguments) < arguments.size();
 }
 
 bool WriteDates(const std::vector<std::string>& arguments, OutputBuffer& out, std::int32_t currentYear,

@@ -10,10 +10,11 @@
 
 namespace dunmoral::cli {
 
-// IsDatesCommand: the arguments ask for the dates form ("dates" first).
+// IsDatesCommand: the arguments ask for the dates form: the word "dates"
+// before any "--", anywhere but as the value of an option such as --format.
 bool IsDatesCommand(const std::vector<std::string>& arguments);
 
-// WriteDates: the dates form, from its arguments (with "dates" first).
+// WriteDates: the dates form, from its arguments (those IsDatesCommand takes).
 //
 // Given:   arguments as the command got them; currentYear, the year shown
 //          when none is given.

@@ -28,6 +28,8 @@ TEST(DatesCommand, RefusesBadValuesAsUsageErrors) {
         {"dates 2024 --format xml", "unknown format"},
         {"dates 2024..2020", "reversed"},
         {"dates nowruz", "is not a year"},
+        {"dates 2024 dates", "is not a year"},
+        {"--format dates 2024", "unknown format"},
     };
     for (const Case& c : kCases) {
         const CommandRun run = Dunmoral(c.arguments);
@@ -45,7 +47,7 @@ TEST(DatesCommand, SaysWhenADateIsTooCloseToCallAndWhichWayItLeans) {
                              "date would be 2084-03-19"),
               std::string::npos)
         << close.out;
-    const CommandRun clear = Dunmoral("dates 2026 --calendar bahai,persian -- ");
+    const CommandRun clear = Dunmoral("--calendar bahai,persian dates -- 2026");
     ASSERT_EQ(clear.status, 0) << clear.err;
     EXPECT_EQ(WithUnixLineEnds(clear.out),
               "2026-03-21  Nowruz (persian), Solar Hijri year 1405 (365 days)\n"
