@@ -42,6 +42,12 @@ constexpr double kDaysPerCentury = 36525.0;
 constexpr double kDecadeScaleSeconds = 0.2;
 constexpr double kDecadePower = 1.2;
 
+// The century's figure of a table, the nearest century's outside them.
+double CenturyFigure(const double (&table)[kModelErrorCenturies], std::int32_t year) {
+    const std::int64_t index = (std::int64_t{year} - kModelErrorFirstYear) / 100;
+    return table[std::clamp<std::int64_t>(year < kModelErrorFirstYear ? 0 : index, 0, kModelErrorCenturies - 1)];
+}
+
 double Geometric(const Knot& a, const Knot& b, double year) {
     const double f = (year - a.year) / (b.year - a.year);
     return a.seconds * std::pow(b.seconds / a.seconds, f);
@@ -49,11 +55,9 @@ double Geometric(const Knot& a, const Knot& b, double year) {
 
 }  // namespace
 
-double ModelErrorSeconds(std::int32_t year) {
-    const std::int64_t index = (std::int64_t{year} - kModelErrorFirstYear) / 100;
-    return kModelErrorSeconds[std::clamp<std::int64_t>(year < kModelErrorFirstYear ? 0 : index, 0,
-                                                       kModelErrorCenturies - 1)];
-}
+double ModelErrorSeconds(std::int32_t year) { return CenturyFigure(kModelErrorSeconds, year); }
+
+double ApsisErrorSeconds(std::int32_t year) { return CenturyFigure(kApsisErrorSeconds, year); }
 
 double DeltaTUncertaintySeconds(double jdeTT) {
     const double year = 2000.0 + (jdeTT - kJ2000) / kDaysPerYear;
@@ -75,11 +79,11 @@ double DeltaTUncertaintySeconds(double jdeTT) {
     return kObservedSeconds + std::max(walk, kDecadeScaleSeconds * std::pow(years, kDecadePower));
 }
 
-double InstantUncertaintySeconds(double jdeTT, TimeScale scale) {
+double InstantUncertaintySeconds(double jdeTT, TimeScale scale, InstantKind kind) {
     const double year = std::floor(2000.0 + (jdeTT - kJ2000) / kDaysPerYear);
     // Clamped before the conversion, so that no double is out of int32's range.
-    const double clamped = std::clamp(std::isnan(year) ? 0.0 : year, -1e9, 1e9);
-    const double model = ModelErrorSeconds(static_cast<std::int32_t>(clamped));
+    const auto clamped = static_cast<std::int32_t>(std::clamp(std::isnan(year) ? 0.0 : year, -1e9, 1e9));
+    const double model = kind == InstantKind::Apsis ? ApsisErrorSeconds(clamped) : ModelErrorSeconds(clamped);
     if (std::isnan(jdeTT)) return jdeTT;
     return scale == TimeScale::TT ? model : model + kDeltaTSigmas * DeltaTUncertaintySeconds(jdeTT);
 }

@@ -19,6 +19,10 @@ namespace dunmoral::uncertainty {
 //          model's years takes its nearest century's figure.
 double ModelErrorSeconds(std::int32_t year);
 
+// ApsisErrorSeconds: the same for the perihelia and aphelia, whose instants
+// (extrema of the distance, flat over minutes) are known far less well.
+double ApsisErrorSeconds(std::int32_t year);
+
 // DeltaTUncertaintySeconds: the standard error of Delta T at an instant.
 //
 // Given:   jdeTT, any double (NaN gives NaN).
@@ -41,16 +45,22 @@ double ModelErrorSeconds(std::int32_t year);
 // Reference: README.md (this folder), with each source and its span.
 double DeltaTUncertaintySeconds(double jdeTT);
 
+enum class InstantKind { SolarLongitude, Apsis };
+
 // InstantUncertaintySeconds: the uncertainty of a true-model instant on a
 // clock.
 //
-// Given:   jdeTT, an instant of the true model (a season start, a term, a
-//          longitude, an apsis, or an instant derived from them); scale.
-// Returns: seconds: in TT ModelErrorSeconds of the instant's TT year; in UT1
+// Given:   jdeTT, an instant of the true model; scale; kind, SolarLongitude
+//          for a season start, a term, a longitude asked for or an instant
+//          derived from them (the default), Apsis for a perihelion or an
+//          aphelion.
+// Returns: seconds: in TT ModelErrorSeconds (Apsis: ApsisErrorSeconds) of
+//          the instant's TT year; in UT1
 //          and UTC (and every zone, which is UTC moved) that plus twice
 //          DeltaTUncertaintySeconds(jdeTT): the first is a largest error, so
 //          Delta T's standard error is taken at about its 95% bound and the
 //          two are added, not combined in quadrature.
-double InstantUncertaintySeconds(double jdeTT, TimeScale scale);
+double InstantUncertaintySeconds(double jdeTT, TimeScale scale,
+                                 InstantKind kind = InstantKind::SolarLongitude);
 
 }  // namespace dunmoral::uncertainty

@@ -11,8 +11,10 @@ namespace dunmoral::uncertainty {
 inline constexpr std::int32_t kModelErrorFirstYear = -4000;
 inline constexpr std::int32_t kModelErrorCenturies = 94;  // -4000..-3901 .. 5300..5350
 
-// Seconds of TT, the largest |model - DE431| of any event of any year of the
-// century, rounded up to the hundredth.
+// Seconds of TT, the largest |model - DE431| of any year of the century,
+// rounded up to the hundredth: of the 24 solar terms' instants (the seasons
+// among them), and of the perihelia and aphelia.
 extern const double kModelErrorSeconds[kModelErrorCenturies];
+extern const double kApsisErrorSeconds[kModelErrorCenturies];
 
 }  // namespace dunmoral::uncertainty

@@ -64,6 +64,9 @@ TEST(InstantUncertainty, IsTheModelErrorInTTAndAddsDeltaTOnTheEarthsClocks) {
         const double jde = JdeOfYear(year);
         const double model = ModelErrorSeconds(static_cast<std::int32_t>(std::floor(year)));
         EXPECT_EQ(InstantUncertaintySeconds(jde, TimeScale::TT), model) << year;
+        EXPECT_EQ(InstantUncertaintySeconds(jde, TimeScale::TT, InstantKind::Apsis),
+                  ApsisErrorSeconds(static_cast<std::int32_t>(std::floor(year))))
+            << year;
         for (const TimeScale scale : {TimeScale::UT1, TimeScale::UTC}) {
             EXPECT_DOUBLE_EQ(InstantUncertaintySeconds(jde, scale), model + 2.0 * DeltaTUncertaintySeconds(jde))
                 << year;

@@ -10,13 +10,22 @@
 namespace dunmoral::uncertainty {
 namespace {
 
-TEST(ModelErrorTable, IsWhatTheGeneratorMeasures) {
-    tools::CenturyErrors measured{};
-    ASSERT_TRUE(tools::MeasureCenturyErrors(DUNMORAL_SWE_EPHE_PATH, measured));
+void ExpectTable(const tools::CenturyErrors& measured, const double (&table)[kModelErrorCenturies]) {
     for (int i = 0; i < kModelErrorCenturies; ++i) {
-        EXPECT_EQ(measured[static_cast<std::size_t>(i)], kModelErrorSeconds[i])
-            << "the century from " << kModelErrorFirstYear + 100 * i;
+        EXPECT_EQ(measured[static_cast<std::size_t>(i)], table[i]) << "the century from " << kModelErrorFirstYear + 100 * i;
     }
+}
+
+TEST(ModelErrorTable, TermsAreWhatTheGeneratorMeasures) {
+    ASSERT_TRUE(tools::UsesDe431Files(DUNMORAL_SWE_EPHE_PATH));
+    ExpectTable(tools::MeasureTermErrors(), kModelErrorSeconds);
+    swe_close();
+}
+
+TEST(ModelErrorTable, ApsidesAreWhatTheGeneratorMeasures) {
+    ASSERT_TRUE(tools::UsesDe431Files(DUNMORAL_SWE_EPHE_PATH));
+    ExpectTable(tools::MeasureApsisErrors(), kApsisErrorSeconds);
+    swe_close();
 }
 
 }  // namespace
