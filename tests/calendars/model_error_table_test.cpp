@@ -10,9 +10,13 @@
 namespace dunmoral::uncertainty {
 namespace {
 
+// Within a hundredth of a second and 1%: a change in the last bits of the
+// ephemeris's arithmetic can move a rounded-up figure by a hundredth, or a
+// flat apsis by a little; a changed model moves them further.
 void ExpectTable(const tools::CenturyErrors& measured, const double (&table)[kModelErrorCenturies]) {
     for (int i = 0; i < kModelErrorCenturies; ++i) {
-        EXPECT_EQ(measured[static_cast<std::size_t>(i)], table[i]) << "the century from " << kModelErrorFirstYear + 100 * i;
+        EXPECT_NEAR(measured[static_cast<std::size_t>(i)], table[i], 0.01 + 0.01 * table[i])
+            << "the century from " << kModelErrorFirstYear + 100 * i;
     }
 }
 
