@@ -26,7 +26,9 @@ struct Command {
     // given: the default, which depends on the action and the format.
     std::optional<std::string> model;  // "mean" or "true"
     std::optional<std::string> zone;   // checked when the zone is chosen, not here
-    Hemisphere hemisphere = Hemisphere::North;
+    std::optional<Hemisphere> hemisphere;  // not given: the zone's (season_settings.h)
+    std::optional<std::string> events;     // --events LIST, checked when the settings are made
+    std::vector<double> longitudesDeg;     // --longitude, each 0 <= DEG < 360
     std::optional<std::string> after;  // next: the DATE-TIME after which to look
     std::optional<std::int32_t> count;  // next: how many starts, 1..kMaxNextCount
 };

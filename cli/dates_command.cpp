@@ -22,7 +22,8 @@ using calendars::IsoUtc;
 // The options that take their value as the next argument: a "dates" there
 // is that value, not the form.
 bool TakesSeparateValue(const std::string& argument) {
-    for (const char* option : {"--format", "--calendar", "--model", "--zone", "--hemisphere", "--after", "--count"}) {
+    for (const char* option : {"--format", "--calendar", "--model", "--zone", "--hemisphere", "--events",
+                               "--longitude", "--after", "--count"}) {
         if (argument == option) return true;
     }
     return false;
@@ -66,8 +67,8 @@ bool ParseDates(const std::vector<std::string>& arguments, DatesRequest& request
         return false;
     }
     const Command& c = parsed.command;
-    if (c.action != Command::Action::Report || c.model || c.zone || c.after || c.count ||
-        c.hemisphere != Hemisphere::North) {
+    if (c.action != Command::Action::Report || c.model || c.zone || c.hemisphere || c.events ||
+        !c.longitudesDeg.empty() || c.after || c.count) {
         error = "'dunmoral dates' takes years, --calendar and --format only";
         return false;
     }
@@ -193,7 +194,11 @@ bool WriteDates(const std::vector<std::string>& arguments, OutputBuffer& out, st
                 std::string& error) {
     DatesRequest request;
     SeasonSettings settings;
-    if (!ParseDates(arguments, request, error) || !PrepareSettings(request.command, settings, error)) return false;
+    if (!ParseDates(arguments, request, error)) return false;
+    // Of the season report's settings the dates use only the ics stamp.
+    if (request.command.format == OutputFormat::Ics && !PrepareSettings(request.command, settings, error)) {
+        return false;
+    }
     std::vector<YearRange> ranges = request.command.years;
     if (ranges.empty()) ranges.push_back({currentYear, currentYear});
     if (!CheckDateYears(request, ranges, error)) return false;

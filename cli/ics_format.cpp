@@ -2,21 +2,11 @@
 
 #include <string>
 
+#include "event_names.h"
 #include "icalendar/icalendar_writer.h"
 #include "icalendar/sun_event_calendar.h"
 
 namespace dunmoral::cli {
-namespace {
-
-std::string Slug(std::string_view name) {
-    std::string slug;
-    for (const char c : name) {
-        slug += c == ' ' ? '-' : static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-    return slug;
-}
-
-}  // namespace
 
 void BeginCalendar(OutputBuffer& out, const SeasonSettings& settings) {
     std::string text;
@@ -32,18 +22,22 @@ void EndCalendar(OutputBuffer& out) {
 }
 
 void WriteCalendarEvent(OutputBuffer& out, const SeasonSettings& settings,
-                        const SeasonRecord& record) {
-    const std::string id = Slug(EventName(record.kind));
-    const SeasonKind season = SeasonIn(settings.hemisphere, record.kind);
+                        const SeasonRecord& record, int occurrence) {
+    const std::string id = EventId(record.event, record.longitudeDeg) +
+                           (occurrence > 1 ? "-" + std::to_string(occurrence) : "");
+    const std::string name = EventLabel(record.event, record.longitudeDeg);
     icalendar::SunEventFacts facts;
     facts.year = record.year;
     facts.id = id;
-    facts.name = EventName(record.kind);
-    facts.season = SeasonName(season);
-    facts.seasonHeading = SeasonHeadingName(season);
+    facts.name = name;
+    if (SeasonKind season{}; RecordSeason(settings, record, season)) {
+        facts.season = SeasonName(season);
+        facts.seasonHeading = SeasonHeadingName(season);
+    }
     facts.southern = settings.hemisphere == Hemisphere::South;
     facts.model = settings.model;
-    facts.longitudeDeg = 90.0 * static_cast<int>(record.kind);
+    facts.quantity = record.event != nullptr ? record.event->quantity : events::EventQuantity::SolarLongitude;
+    facts.longitudeDeg = record.longitudeDeg;
     facts.utc = record.instant.clock;
     std::string text;
     icalendar::AppendEvent(text, icalendar::SunCalendarEvent(facts), settings.stampSeconds);

@@ -105,29 +105,24 @@ bool FindNextSeasons(const SeasonSettings& settings, const ClockReading& after, 
     const std::int64_t year = GregorianDateOfDay(after.dayNumber).year;
     const std::string years = std::to_string(kTrueModelFirstYear) + ".." + std::to_string(kTrueModelLastYear);
     if (year < kTrueModelFirstYear || year > kTrueModelLastYear) {
-        error = "that instant lies outside the years " + years + ", where season starts are computed";
+        error = "that instant lies outside the years " + years + ", where events are computed";
         return false;
     }
     next.clear();
     for (std::int64_t candidate = std::max<std::int64_t>(year - 1, kTrueModelFirstYear);
          next.size() < static_cast<std::size_t>(count); ++candidate) {
         if (candidate > kTrueModelLastYear) {
-            error = "the next " + std::to_string(count) + " season starts run past the years " + years +
-                    ", where season starts are computed";
+            error = "the next " + std::to_string(count) + " events run past the years " + years +
+                    ", where events are computed";
             return false;
         }
+        std::vector<SeasonRecord> records;
+        if (!MakeYearRecords(settings, static_cast<std::int32_t>(candidate), records)) continue;
         std::vector<NextSeason> starts;
-        for (const SeasonKind kind : kSeasonKinds) {
-            NextSeason start{};
-            if (!MakeRecord(settings, static_cast<std::int32_t>(candidate), kind, start.record)) continue;
-            SeasonInstant utc{};
-            if (ComputeSeasonInstant(start.record.year, kind, settings.model, TimeScale::UTC, utc) !=
-                    SeasonStatus::Ok ||
-                !IsLater(utc.clock, after)) {
-                continue;
-            }
-            start.secondsUntil = PosixSecondsOf(utc.clock) - PosixSecondsOf(after);
-            starts.push_back(start);
+        for (const SeasonRecord& record : records) {
+            const ClockReading utc = ReadClock(record.instant.jdeTT, TimeScale::UTC);
+            if (!IsLater(utc, after)) continue;
+            starts.push_back({record, PosixSecondsOf(utc) - PosixSecondsOf(after)});
         }
         std::sort(starts.begin(), starts.end(), [](const NextSeason& a, const NextSeason& b) {
             return a.secondsUntil < b.secondsUntil;

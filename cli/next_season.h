@@ -1,11 +1,12 @@
 #pragma once
-// "dunmoral next": the first season start after an instant.
+// "dunmoral next": the first events after an instant.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "event_records.h"
 #include "output_buffer.h"
 #include "season_settings.h"
 #include "timescale/time_scales.h"
@@ -24,14 +25,14 @@ bool ParseDateTime(std::string_view text, ClockReading& utc, std::string& error)
 // NowUtc: the system clock as a UTC reading, to the second.
 ClockReading NowUtc();
 
-// The answer of "next": the season start and the whole seconds to it.
+// One answer of "next": the event and the whole seconds to it.
 struct NextSeason {
     SeasonRecord record;        // in the chosen zone
     std::int64_t secondsUntil;  // >= 1
 };
 
-// FindNextSeasons: the first count season starts whose UTC readings, to the
-// second, are later than after, in time order. The seconds until each are
+// FindNextSeasons: the first count events of the settings (MakeYearRecords)
+// whose UTC readings, to the second, are later than after, in time order. The seconds until each are
 // counted from after as POSIX time counts them, without leap seconds (as
 // `date +%s` differences do).
 // Given:   count 1..kMaxNextCount.

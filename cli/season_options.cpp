@@ -1,5 +1,7 @@
-// The command's options for the second model, zones, hemispheres and the
-// "next" form, apart from the options of the first release.
+// The command's options for the models, zones, hemispheres, events and the
+// "next" form, apart from --format, --help and --version.
+
+#include <cstdlib>
 
 #include "command_line.h"
 #include "terminal_quote.h"
@@ -24,6 +26,28 @@ bool ParseCount(const std::string& text, std::int32_t& count, std::string& error
     }
     count = static_cast<std::int32_t>(value);
     return true;
+}
+
+// A --longitude list: decimal degrees 0 <= DEG < 360, comma-separated.
+bool ParseLongitudes(const std::string& text, std::vector<double>& longitudesDeg, std::string& error) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string word = text.substr(start, comma == std::string::npos ? comma : comma - start);
+        // Digits, a point and an exponent only: no "nan", "inf" or hex.
+        const bool plain = !word.empty() && word.find_first_not_of("0123456789.eE+-") == std::string::npos &&
+                           word[0] != '-';
+        char* end = nullptr;
+        const double degrees = plain ? std::strtod(word.c_str(), &end) : -1.0;
+        if (!plain || *end != '\0' || !(degrees >= 0.0 && degrees < 360.0)) {
+            error = "option '--longitude' takes degrees from 0 up to but not including 360, such as 45 "
+                    "or 187.5,135, not " + QuoteForTerminal(word.empty() ? text : word);
+            return false;
+        }
+        longitudesDeg.push_back(degrees);
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
 }
 
 }  // namespace
@@ -74,6 +98,14 @@ bool ParseSeasonOption(const std::vector<std::string>& arguments, std::size_t& i
     }
     if (OptionValue(arguments, i, "--after", value, error)) {
         command.after = value;
+        return true;
+    }
+    if (OptionValue(arguments, i, "--events", value, error)) {
+        command.events = value;
+        return true;
+    }
+    if (OptionValue(arguments, i, "--longitude", value, error)) {
+        if (error.empty()) ParseLongitudes(value, command.longitudesDeg, error);
         return true;
     }
     if (OptionValue(arguments, i, "--count", value, error)) {

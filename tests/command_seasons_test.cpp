@@ -18,31 +18,6 @@
 
 namespace {
 
-using Record = std::map<std::string, std::string>;
-
-// The records of the command's CSV, by the names of its header.
-std::vector<Record> CsvRecords(const std::string& text) {
-    const std::vector<std::string> lines = LinesOf(text);
-    std::vector<Record> records;
-    if (lines.empty()) return records;
-    std::vector<std::string> names;
-    std::istringstream header(lines[0]);
-    for (std::string name; std::getline(header, name, ',');) names.push_back(name);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        Record record;
-        std::istringstream fields(lines[i]);
-        for (const std::string& name : names) std::getline(fields, record[name], ',');
-        records.push_back(record);
-    }
-    return records;
-}
-
-std::vector<Record> CsvOf(const std::string& arguments) {
-    const CommandRun run = Dunmoral("--format csv " + arguments);
-    EXPECT_EQ(run.status, 0) << arguments << ": " << run.err;
-    return CsvRecords(run.out);
-}
-
 int Field(const Record& record, const char* name) { return std::stoi(record.at(name)); }
 
 int SecondOfDay(const Record& r) {
@@ -147,17 +122,17 @@ TEST(CommandZones, TimeLinesShowTheAbbreviationAndOffsetInForce) {
         const char* label;  // of the given season's Time line
         const char* heading;
     } cases[] = {
-        {"--zone Europe/Berlin 1800", "LMT (+00:53:28)", "Spring"},
-        {"--zone Europe/Berlin 2024", "CET (+01:00)", "Spring"},
-        {"--zone Europe/Berlin 2024", "CEST (+02:00)", "Summer"},
-        {"--zone America/New_York 2040", "EDT (-04:00)", "Summer"},
-        {"--zone Asia/Kathmandu 2024", "+0545 (+05:45)", "Winter"},
-        {"--zone Pacific/Kiritimati 2040", "+14 (+14:00)", "Autumn"},
-        {"--zone Australia/Adelaide --hemisphere south 2040", "ACDT (+10:30)", "Summer"},
-        {"--zone +05:30 2024", "+05:30", "Spring"},
-        {"--zone UTC 2024", "UTC", "Spring"},
-        {"--zone UT1 2024", "UT1", "Spring"},
-        {"--model true 2024", "TT", "Spring"},
+        {"--zone Europe/Berlin 1800", "LMT (+00:53:28)", "March equinox"},
+        {"--zone Europe/Berlin 2024", "CET (+01:00)", "March equinox"},
+        {"--zone Europe/Berlin 2024", "CEST (+02:00)", "June solstice"},
+        {"--zone America/New_York 2040", "EDT (-04:00)", "June solstice"},
+        {"--zone Asia/Kathmandu 2024", "+0545 (+05:45)", "December solstice"},
+        {"--zone Pacific/Kiritimati 2040", "+14 (+14:00)", "September equinox"},
+        {"--zone Australia/Adelaide --hemisphere south 2040", "ACDT (+10:30)", "December solstice"},
+        {"--zone +05:30 2024", "+05:30", "March equinox"},
+        {"--zone UTC 2024", "UTC", "March equinox"},
+        {"--zone UT1 2024", "UT1", "March equinox"},
+        {"--zone TT 2024", "TT", "March equinox"},
     };
     for (const Case& c : cases) {
         const CommandRun run = Dunmoral(c.arguments);
@@ -257,12 +232,12 @@ TEST(CommandFields, NewFieldsFollowTheModelAndZone) {
         const char* utcOffset;  // "" in CSV, null in JSON
         bool deltaT;
     } cases[] = {
-        {"", "mean", "TT", "", false},
         {"--model mean --zone TT", "mean", "TT", "", false},
-        {"--model true", "true", "TT", "", true},
-        {"--zone UT1", "mean", "UT1", "", true},
+        {"--zone TT", "true", "TT", "", true},
+        {"--model mean --zone UT1", "mean", "UT1", "", true},
+        {"--zone UT1", "true", "UT1", "", true},
         {"--model true --zone UTC", "true", "UTC", "+00:00", true},
-        {"--zone -03:00", "mean", "-03:00", "-03:00", true},
+        {"--model mean --zone -03:00", "mean", "-03:00", "-03:00", true},
     };
     for (const Case& c : cases) {
         const std::vector<Record> csv = CsvOf(std::string(c.options) + " 2024");
@@ -318,7 +293,9 @@ TEST(CommandFields, YearsOutsideTheModelOrDeltaTAreUsageErrors) {
         std::string message;
     } cases[] = {
         {"--model true " + last + " " + first, 0, ""},
-        {"--zone TT 99999", 0, ""},
+        {"--model mean --zone TT 99999", 0, ""},
+        {"--zone TT 99999", 2, kTrueRange},
+        {"--model mean --zone UT1 " + after, 2, kTrueRange},
         {"--model true " + after, 2, kTrueRange},
         {"--model true " + before + "..2000", 2, kTrueRange},
         {"--zone UT1 " + after, 2, kTrueRange},
@@ -379,8 +356,8 @@ TEST(CommandOptions, MisusedOptionsAreUsageErrors) {
 }
 
 TEST(CommandHemispheres, TheSouthNamesTheSeasonsAndKeepsTheEvents) {
-    const CommandRun north = Dunmoral("2000");
-    const CommandRun south = Dunmoral("--hemisphere south 2000");
+    const CommandRun north = Dunmoral("--model mean --zone TT 2000");
+    const CommandRun south = Dunmoral("--model mean --zone TT --hemisphere south 2000");
     ASSERT_EQ(south.status, 0);
     std::string expected = north.out;
     for (const auto& [from, to] : {std::pair{"Spring\n", "@1\n"}, {"Summer\n", "@2\n"},
@@ -389,7 +366,7 @@ TEST(CommandHemispheres, TheSouthNamesTheSeasonsAndKeepsTheEvents) {
         expected.replace(expected.find(from), std::string(from).size(), to);
     }
     EXPECT_EQ(south.out, expected);
-    EXPECT_EQ(Dunmoral("--hemisphere north 2000").out, north.out);
+    EXPECT_EQ(Dunmoral("--model mean --zone TT --hemisphere north 2000").out, north.out);
 
     const std::vector<Record> csv = CsvOf("--hemisphere south 2000");
     const char* const kSeasons[] = {"autumn", "winter", "spring", "summer"};
@@ -450,9 +427,10 @@ TEST(CommandNext, SaysTheTimeLeftInWords) {
         const CommandRun run = Dunmoral("next --zone +01:00 --after " + IsoUtc(march - c.before));
         ASSERT_EQ(run.status, 0) << run.err;
         const std::vector<std::string> lines = LinesOf(run.out);
-        ASSERT_EQ(lines.size(), 4u) << run.out;
-        EXPECT_EQ(lines[0], "Spring");
-        EXPECT_EQ(lines[3], c.words);
+        ASSERT_EQ(lines.size(), 5u) << run.out;
+        EXPECT_EQ(lines[0], "March equinox");
+        EXPECT_EQ(lines[3], "Season: spring begins in the northern hemisphere");
+        EXPECT_EQ(lines[4], c.words);
     }
     const CommandRun south = Dunmoral("next --hemisphere south --format csv --after " + IsoUtc(march - 5));
     const std::vector<Record> records = CsvRecords(south.out);
@@ -480,11 +458,11 @@ TEST(CommandNext, CountsTheNextStartsInEveryFormat) {
     EXPECT_EQ(json.out.rfind("[\n{\"year\":2024,", 0), 0u) << json.out;
     EXPECT_EQ(json.out.substr(json.out.size() - 4), "}\n]\n") << json.out;
     const std::vector<std::string> text = LinesOf(Dunmoral("next --count 2 --zone UTC" + after).out);
-    ASSERT_EQ(text.size(), 9u);
-    EXPECT_EQ(text[0], "Summer");
-    EXPECT_EQ(text[4], "");
-    EXPECT_EQ(text[5], "Autumn");
-    EXPECT_EQ(text[8].rfind("Begins in ", 0), 0u);
+    ASSERT_EQ(text.size(), 11u);
+    EXPECT_EQ(text[0], "June solstice");
+    EXPECT_EQ(text[5], "");
+    EXPECT_EQ(text[6], "September equinox");
+    EXPECT_EQ(text[10].rfind("Begins in ", 0), 0u);
     // "next" beside years says so, wherever it stands.
     for (const char* arguments : {"next 2024", "2024 next", "2020..2024 next --count 2"}) {
         const CommandRun run = Dunmoral(arguments);
@@ -556,6 +534,21 @@ TEST(CommandIcs, WritesACalendarOfFoldedCrLfLines) {
         EXPECT_NE(std::find(againLines.begin(), againLines.end(), uid), againLines.end()) << uid;
     }
     EXPECT_NE(again.out.find("SUMMARY:Autumn begins (March equinox)"), std::string::npos);
+}
+
+TEST(CommandIcs, AYearAskedTwiceGivesEachEventOnce) {
+    for (const char* events : {"seasons", "all"}) {
+        const CommandRun run = Dunmoral(std::string("--format ics --events ") + events + " 2024 2023..2025");
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> uids;
+        for (const std::string& line : LinesOf(run.out)) {
+            if (line.rfind("UID:", 0) == 0) uids.push_back(line);
+        }
+        const std::set<std::string> distinct(uids.begin(), uids.end());
+        EXPECT_EQ(distinct.size(), uids.size()) << events;
+        EXPECT_EQ(uids.size(), std::string(events) == "all" ? 78u : 12u) << events;
+        EXPECT_EQ(distinct.count("UID:2024-lichun@dunmoral"), std::string(events) == "all" ? 1u : 0u);
+    }
 }
 
 TEST(CommandIcs, DescribesTheModel) {

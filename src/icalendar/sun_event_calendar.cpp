@@ -21,7 +21,19 @@ std::string LongitudeText(double longitudeDeg) {
     return text;
 }
 
+// The apsides' accuracy against DE431 over 1600..2400 (see the README): the
+// distance's extremum is flat, and the Moon moves the perihelion's by hours.
+std::string ApsisText(const SunEventFacts& facts) {
+    const bool perihelion = facts.quantity == events::EventQuantity::Perihelion;
+    return std::string("True model: the instant of the Earth's ") + (perihelion ? "least" : "greatest") +
+           " distance from the Sun (centre to centre, without light time), from the VSOP87 "
+           "theory; over 1600..2400 " +
+           (perihelion ? "99% of perihelia lie within 5 minutes" : "every aphelion lies within 2 minutes") +
+           " of JPL's DE431 ephemeris, and the distance within 1e-6 au.";
+}
+
 std::string ModelText(const SunEventFacts& facts) {
+    if (facts.quantity != events::EventQuantity::SolarLongitude) return ApsisText(facts);
     if (facts.model == SeasonModel::True) {
         std::string text = "True model: ";
         if (!std::isnan(facts.longitudeDeg)) {
@@ -38,12 +50,12 @@ std::string ModelText(const SunEventFacts& facts) {
 }
 
 std::string Description(const SunEventFacts& facts) {
-    std::string text = "The " + std::string(facts.name) + " of " + std::to_string(facts.year);
-    if (!facts.season.empty()) {
-        text += ", when " + std::string(facts.season) + " begins in the " +
-                (facts.southern ? "southern" : "northern") + " hemisphere";
+    if (facts.season.empty()) {
+        return std::string(facts.name) + " in " + std::to_string(facts.year) + ". " + ModelText(facts);
     }
-    return text + ". " + ModelText(facts);
+    return "The " + std::string(facts.name) + " of " + std::to_string(facts.year) + ", when " +
+           std::string(facts.season) + " begins in the " + (facts.southern ? "southern" : "northern") +
+           " hemisphere. " + ModelText(facts);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "events/event_catalogue.h"
 #include "icalendar/icalendar_writer.h"
 #include "seasons/season_instant.h"
 
@@ -20,6 +21,7 @@ struct SunEventFacts {
     std::string_view seasonHeading;  // "Spring", likewise
     bool southern = false;       // the hemisphere whose season is named
     SeasonModel model = SeasonModel::True;
+    events::EventQuantity quantity = events::EventQuantity::SolarLongitude;
     double longitudeDeg = 0;     // the Sun's apparent longitude it is defined by; NaN for none
     ClockReading utc{};          // the instant in UTC
 };
@@ -27,7 +29,8 @@ struct SunEventFacts {
 // SunCalendarEvent: the VEVENT of an event.
 //   UID          "<year>-<id>@dunmoral", one per event and year
 //   SUMMARY      "Spring begins (March equinox)", or the event's name alone
-//   DESCRIPTION  the event, the season it begins, the model and its accuracy
+//   DESCRIPTION  the event, the season it begins, what defines it, the model
+//                and its accuracy (TrueModelAccuracy, or the apsides' own)
 CalendarEvent SunCalendarEvent(const SunEventFacts& facts);
 
 // SunCalendarName: "Seasons (north)" or "Seasons (south)".

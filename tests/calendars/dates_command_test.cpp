@@ -25,6 +25,8 @@ TEST(DatesCommand, RefusesBadValuesAsUsageErrors) {
         {"dates 0 --format ics", "1..5350 in ics"},
         {"dates 2024 --zone UTC", "takes years, --calendar and --format only"},
         {"dates 2024 --model mean", "takes years, --calendar and --format only"},
+        {"dates 2024 --events terms", "takes years, --calendar and --format only"},
+        {"dates 2024 --hemisphere north", "takes years, --calendar and --format only"},
         {"dates 2024 --format xml", "unknown format"},
         {"dates 2024..2020", "reversed"},
         {"dates nowruz", "is not a year"},

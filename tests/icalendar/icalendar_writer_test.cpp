@@ -79,11 +79,23 @@ TEST(IcsEvents, SunEventsWithAndWithoutASeason) {
     facts.id = "perihelion";
     facts.name = "Perihelion";
     facts.season = facts.seasonHeading = "";
+    facts.quantity = events::EventQuantity::Perihelion;
     facts.longitudeDeg = std::nan("");
     event = icalendar::SunCalendarEvent(facts);
+    EXPECT_EQ(event.uid, "2024-perihelion@dunmoral");
     EXPECT_EQ(event.summary, "Perihelion");
-    EXPECT_EQ(event.description.rfind("The Perihelion of 2024. True model: from the VSOP87", 0), 0u)
+    EXPECT_EQ(event.description.rfind("Perihelion in 2024. True model: the instant of the Earth's "
+                                      "least distance from the Sun",
+                                      0),
+              0u)
         << event.description;
+
+    facts.id = "longitude-7.25";
+    facts.name = "Solar longitude 7.25";
+    facts.quantity = events::EventQuantity::SolarLongitude;
+    facts.longitudeDeg = 7.25;
+    event = icalendar::SunCalendarEvent(facts);
+    EXPECT_NE(event.description.find("reaches 7.25 degrees"), std::string::npos) << event.description;
 }
 
 }  // namespace
