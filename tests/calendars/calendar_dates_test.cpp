@@ -64,12 +64,15 @@ TEST(Persian, NowruzAndTheYearLengthsOfTheOfficialCalendar) {
 }
 
 // The National Astronomical Observatory of Japan's announcements (the
-// official gazette each February).
+// official gazette each February for the next year). 2026's vernal equinox
+// comes at 23:45:57 JST, 14 minutes before the day ends.
 TEST(Japan, TheAnnouncedEquinoxDays) {
     constexpr Expected kAnnounced[] = {{2024, "vernal-equinox-day", {2024, 3, 20}},
                                        {2024, "autumnal-equinox-day", {2024, 9, 22}},
                                        {2025, "vernal-equinox-day", {2025, 3, 20}},
-                                       {2025, "autumnal-equinox-day", {2025, 9, 23}}};
+                                       {2025, "autumnal-equinox-day", {2025, 9, 23}},
+                                       {2026, "vernal-equinox-day", {2026, 3, 20}},
+                                       {2026, "autumnal-equinox-day", {2026, 9, 23}}};
     for (const Expected& e : kAnnounced) {
         const CalendarDateRecord r = DateOf(e.year, kJapan, e.id);
         EXPECT_TRUE(SameDate(r.date, e.date)) << e.year << " " << e.id;
