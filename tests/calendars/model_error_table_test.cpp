@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "century_errors.h"
+#include "seasons/true_season.h"
 
 namespace dunmoral::uncertainty {
 namespace {
@@ -13,8 +14,9 @@ namespace {
 // Within a hundredth of a second and 1%: a change in the last bits of the
 // ephemeris's arithmetic can move a rounded-up figure by a hundredth, or a
 // flat apsis by a little; a changed model moves them further.
-void ExpectTable(const tools::CenturyErrors& measured, const double (&table)[kModelErrorCenturies]) {
-    for (int i = 0; i < kModelErrorCenturies; ++i) {
+void ExpectTable(const tools::CenturyErrors& measured, const double (&table)[kModelErrorCenturies],
+                 int firstCentury = 0, int endCentury = kModelErrorCenturies) {
+    for (int i = firstCentury; i < endCentury; ++i) {
         EXPECT_NEAR(measured[static_cast<std::size_t>(i)], table[i], 0.01 + 0.01 * table[i])
             << "the century from " << kModelErrorFirstYear + 100 * i;
     }
@@ -26,9 +28,20 @@ TEST(ModelErrorTable, TermsAreWhatTheGeneratorMeasures) {
     swe_close();
 }
 
-TEST(ModelErrorTable, ApsidesAreWhatTheGeneratorMeasures) {
+// The apsides in two halves of the centuries, two tests that run side by side.
+constexpr int kHalfCenturies = kModelErrorCenturies / 2;
+constexpr std::int32_t kHalfYear = kModelErrorFirstYear + 100 * kHalfCenturies;
+
+TEST(ModelErrorTable, ApsidesOfTheEarlierCenturiesAreWhatTheGeneratorMeasures) {
     ASSERT_TRUE(tools::UsesDe431Files(DUNMORAL_SWE_EPHE_PATH));
-    ExpectTable(tools::MeasureApsisErrors(), kApsisErrorSeconds);
+    ExpectTable(tools::MeasureApsisErrors(kTrueModelFirstYear, kHalfYear - 1), kApsisErrorSeconds, 0, kHalfCenturies);
+    swe_close();
+}
+
+TEST(ModelErrorTable, ApsidesOfTheLaterCenturiesAreWhatTheGeneratorMeasures) {
+    ASSERT_TRUE(tools::UsesDe431Files(DUNMORAL_SWE_EPHE_PATH));
+    ExpectTable(tools::MeasureApsisErrors(kHalfYear, kTrueModelLastYear), kApsisErrorSeconds, kHalfCenturies,
+                kModelErrorCenturies);
     swe_close();
 }
 

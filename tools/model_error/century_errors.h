@@ -77,14 +77,16 @@ inline CenturyErrors MeasureTermErrors() {
     return errors;
 }
 
-// MeasureApsisErrors: every perihelion and aphelion of every year, after
-// UsesDe431Files, against the extremum of DE431's distance within 3 days
-// (de431_apsis.h, as tests/events measures them).
+// MeasureApsisErrors: every perihelion and aphelion of every year of the
+// centuries from firstYear to lastYear (whole centuries of the table),
+// after UsesDe431Files, against the extremum of DE431's distance within
+// 3 days (de431_apsis.h, as tests/events measures them).
 // Returns: the largest |ApsidesOfYear - DE431| per century, in seconds,
-//          rounded up to the hundredth.
-inline CenturyErrors MeasureApsisErrors() {
+//          rounded up to the hundredth; 0 for the centuries not measured.
+inline CenturyErrors MeasureApsisErrors(std::int32_t firstYear = kTrueModelFirstYear,
+                                        std::int32_t lastYear = kTrueModelLastYear) {
     CenturyErrors errors{};
-    for (std::int32_t year = kTrueModelFirstYear; year <= kTrueModelLastYear; ++year) {
+    for (std::int32_t year = firstYear; year <= lastYear; ++year) {
         for (const bool aphelion : {false, true}) {
             events::Apsis apsides[2];
             const std::size_t count = events::ApsidesOfYear(aphelion, year, apsides, 2);
