@@ -15,6 +15,7 @@
 #endif
 
 #include "closed_output.h"
+#include "dates_command.h"
 #include "command_line.h"
 #include "help_request.h"
 #include "line_ends.h"
@@ -40,6 +41,7 @@ constexpr const char* kHelp =
     "Usage: dunmoral [OPTIONS] [YEAR | FIRST..LAST]...\n"
     "       dunmoral next [--after DATE-TIME] [--count N] [OPTIONS]\n"
     "       dunmoral --list-zones\n"
+    "       dunmoral dates [YEAR | FIRST..LAST]... [--calendar LIST] [--format FORMAT]\n"
     "Print when the Sun's events of each YEAR happen: by default the seasons'\n"
     "starts, the March equinox, June solstice, September equinox and December\n"
     "solstice, on the local clock; also the 24 solar terms, the cross-quarter\n"
@@ -106,6 +108,20 @@ constexpr const char* kHelp =
     "records always end in CR LF and JSON always uses LF.\n"
     "\n"
     "An empty option value is bad usage, as a missing one is.\n"
+    "\n"
+    "'dunmoral dates' prints the civil dates that the true model's instants fix:\n"
+    "persian, Nowruz (the equinox before 12:00 at UTC+03:30, else the next day)\n"
+    "with the Solar Hijri year and its length; bahai, Naw-Ruz (the day from\n"
+    "sunset to sunset at Tehran that holds the equinox) and the Baha'i year;\n"
+    "japan, Vernal and Autumnal Equinox Day (the equinoxes' dates at UTC+09:00);\n"
+    "china, the UTC+08:00 date of each of the 24 solar terms. --calendar takes\n"
+    "a comma-separated list of those names or all (the default); --format text,\n"
+    "csv, json or ics (all-day events). Each date gives the instant and the\n"
+    "boundary in UTC, the margin between them and the instant's uncertainty;\n"
+    "a margin below the uncertainty is too close to call, and the text says\n"
+    "which way the model leans. Years @TRUE_YEARS@ (ics: @ICS_YEARS@).\n"
+    "  dunmoral dates 2026 --calendar bahai,persian\n"
+    "  dunmoral dates 2024..2026 --calendar japan --format ics > holidays.ics\n"
     "\n"
     "Exit status: 0 on success, 1 if the output could not be written, 2 for\n"
     "bad usage. A reader that goes away ends dunmoral at once and quietly: by\n"
@@ -271,9 +287,12 @@ int main(int argc, char** argv) {
 #endif
     const std::vector<std::string> arguments = CommandArguments(argc, argv);
     if (AsksForHelp(arguments)) return Print(HelpText().c_str());
+    static OutputBuffer out{stdout, 0, false, {}};
+    if (std::string error; IsDatesCommand(arguments)) {
+        return WriteDates(arguments, out, CurrentYearUtc(), error) ? Finish(out) : Usage(error);
+    }
     const ParseResult parsed = ParseCommandLine(arguments);
     if (!parsed.ok) return Usage(parsed.error);
-    static OutputBuffer out{stdout, 0, false, {}};
     if (std::string error; (parsed.command.action == Command::Action::Version ||
                             parsed.command.action == Command::Action::ListZones) &&
                            !CheckOptionValues(parsed.command, error)) {

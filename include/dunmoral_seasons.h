@@ -299,6 +299,64 @@ DUNMORAL_SEASONS_API int dunmoral_next_event_after_jde(double after_jde_tt, uint
                                                        const dunmoral_zone *zone,
                                                        dunmoral_event_record *out);
 
+/*
+ * Calendar dates fixed by an instant of the Sun's year, each with how far
+ * the instant lies from the boundary that would change it and how far it
+ * may be off (the `calendars` argument, bits to combine):
+ *   PERSIAN  Nowruz: the day of the March equinox if it comes before 12:00
+ *            at UTC+03:30, else the next; the Solar Hijri year and its length.
+ *   BAHAI    Naw-Ruz: the day, sunset to sunset at Tehran, holding the
+ *            March equinox; the Baha'i year.
+ *   JAPAN    Vernal and Autumnal Equinox Day: the equinoxes' UTC+09:00 dates.
+ *   CHINA    the UTC+08:00 date of each of the 24 solar terms.
+ */
+#define DUNMORAL_DATES_PERSIAN 1u
+#define DUNMORAL_DATES_BAHAI 2u
+#define DUNMORAL_DATES_JAPAN 4u
+#define DUNMORAL_DATES_CHINA 8u
+#define DUNMORAL_DATES_ALL 15u
+#define DUNMORAL_MAX_CALENDAR_DATES 28 /* the most dates one year gives */
+
+/* One date. The strings are static UTF-8. Dates are proleptic Gregorian
+ * with astronomical years (ISO 8601); UTC readings are truncated to the
+ * second (86400: a leap second). */
+typedef struct dunmoral_calendar_date {
+    const char *calendar;    /* "persian", "bahai", "japan" or "china" */
+    const char *id;          /* "nowruz", "naw-ruz", "vernal-equinox-day", ..., a term's id */
+    const char *name;        /* English */
+    const char *native_name; /* in the calendar's language */
+    int32_t year;            /* the Gregorian year asked */
+    int32_t date_year, date_month, date_day;  /* the date the rule gives */
+    int32_t calendar_year;    /* Solar Hijri or Baha'i year; 0 for japan and china */
+    int32_t year_length_days; /* persian: 365 or 366; 0 where not known */
+    double instant_jde_tt;    /* the equinox or term, JDE in TT */
+    int64_t instant_utc_day_number;
+    int32_t instant_utc_second_of_day;
+    double boundary_jde_tt;   /* the boundary nearest the instant */
+    int64_t boundary_utc_day_number;
+    int32_t boundary_utc_second_of_day;
+    double margin_s;          /* |instant - boundary|, seconds, never negative */
+    double uncertainty_s;     /* how far the instant may be off in UTC, seconds */
+    int32_t close;            /* 1 if margin_s < uncertainty_s: too close to call */
+    int32_t other_year, other_month, other_day; /* the date across that boundary */
+} dunmoral_calendar_date;
+
+/*
+ * dunmoral_calendar_dates: the dates of a Gregorian year, by calendar and
+ * then in time order.
+ *   year:      within the true model's years (dunmoral_year_range, true
+ *              model, UTC), else DUNMORAL_ERROR_YEAR_OUT_OF_RANGE.
+ *   calendars: DUNMORAL_DATES_ bits; others are ignored (none: no dates).
+ *   out, capacity: room for capacity dates (out may be NULL if capacity is
+ *              0); DUNMORAL_MAX_CALENDAR_DATES always suffice.
+ *   count:     set to the number of dates the year has, which may exceed
+ *              capacity (then only the first capacity are written).
+ * DUNMORAL_ERROR_NULL_POINTER if count is NULL, or out with capacity > 0.
+ */
+DUNMORAL_SEASONS_API int dunmoral_calendar_dates(int32_t year, uint32_t calendars,
+                                                 dunmoral_calendar_date *out, int32_t capacity,
+                                                 int32_t *count);
+
 #ifdef __cplusplus
 }
 #endif
