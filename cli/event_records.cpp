@@ -34,22 +34,34 @@ const events::EventRow* RowAtLongitude(double longitudeDeg) {
     return nullptr;
 }
 
+// The mean model's events of a year: its seasons in the catalogue's order,
+// March to December, which is the report's (far from 2000 the polynomials
+// put them out of time order).
+bool MeanYearInstants(const SeasonSettings& settings, std::int32_t year,
+                      std::vector<EventInstant>& instants) {
+    instants.clear();
+    for (std::size_t i = 0; i < events::EventCount(); ++i) {
+        const events::EventRow& row = events::EventAt(i);
+        if ((row.groups & settings.groups) == 0) continue;
+        EventInstant instant{};
+        if (ComputeEventInstant(year, row, settings.model, settings.zone.scale, instant) != SeasonStatus::Ok) {
+            return false;
+        }
+        instants.push_back(instant);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool MakeYearRecords(const SeasonSettings& settings, std::int32_t year,
                      std::vector<SeasonRecord>& records) {
-    std::vector<EventInstant> instants;
-    if (YearEvents(year, settings.groups, settings.longitudesDeg, settings.model, settings.zone.scale,
-                   instants) != SeasonStatus::Ok) {
-        return false;
-    }
-    if (settings.model == SeasonModel::Mean) {
-        // The mean seasons keep the report's order, March to December: far
-        // from 2000 the polynomials put them out of time order.
-        std::sort(instants.begin(), instants.end(), [](const EventInstant& a, const EventInstant& b) {
-            return a.event->seasonKind < b.event->seasonKind;
-        });
-    }
+    static std::vector<EventInstant> instants;  // kept from year to year
+    const bool ok = settings.model == SeasonModel::Mean
+                        ? MeanYearInstants(settings, year, instants)
+                        : YearEvents(year, settings.groups, settings.longitudesDeg, settings.model,
+                                     settings.zone.scale, instants) == SeasonStatus::Ok;
+    if (!ok) return false;
     records.clear();
     for (const EventInstant& instant : instants) {
         SeasonRecord record;

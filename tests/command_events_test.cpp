@@ -200,17 +200,17 @@ TEST(CommandEvents, NextRunsOnAcrossTheYearsEvents) {
 }
 
 // The days from 1970-01-01 of a Gregorian date (Hinnant's days_from_civil).
-long DayNumber(const std::string& year, const std::string& month, const std::string& day) {
-    long y = std::stol(year);
-    const long m = std::stol(month), d = std::stol(day);
+long long DayNumber(const std::string& year, const std::string& month, const std::string& day) {
+    long long y = std::stoll(year);
+    const long long m = std::stoll(month), d = std::stoll(day);
     y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
 }
 
-long DayNumber(const std::string& isoDate) {
+long long DayNumber(const std::string& isoDate) {
     return DayNumber(isoDate.substr(0, 4), isoDate.substr(5, 2), isoDate.substr(8, 2));
 }
 
@@ -254,12 +254,12 @@ TEST(CommandEvents, TermsNearMidnightInBeijingFallOnTheirDay) {
             // is an hour ahead of Beijing's standard time.
             const int shift = r.at("utc_offset") == "+09:00" ? 3600 : 0;
             EXPECT_EQ(r.at("utc_offset"), shift ? "+09:00" : "+08:00") << zone << " " << c.year;
-            const long expected = DayNumber(c.date) * 86400L + c.secondOfDay + shift;
-            const long got = DayNumber(r.at("date_year"), r.at("month"), r.at("day")) * 86400L +
-                             std::stoi(r.at("hour")) * 3600 + std::stoi(r.at("minute")) * 60 +
-                             std::stoi(r.at("second"));
+            const long long expected = DayNumber(c.date) * 86400 + c.secondOfDay + shift;
+            const long long got = DayNumber(r.at("date_year"), r.at("month"), r.at("day")) * 86400 +
+                                  std::stoi(r.at("hour")) * 3600 + std::stoi(r.at("minute")) * 60 +
+                                  std::stoi(r.at("second"));
             EXPECT_EQ(got / 86400, expected / 86400) << zone << " " << c.year << " " << c.longitude;
-            EXPECT_LE(std::labs(got - expected), 5L) << zone << " " << c.year << " " << c.longitude;
+            EXPECT_LE(std::llabs(got - expected), 5LL) << zone << " " << c.year << " " << c.longitude;
         }
     }
 }
