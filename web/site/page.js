@@ -506,7 +506,7 @@
     if (date.calendar_year !== undefined) {
       const key = date.calendar === 'persian' ? 'persianYear' : 'bahaiYear';
       heading.append(', ' + word(key, { year: new Intl.NumberFormat(undefined, { useGrouping: false })
-        .format(date.calendar_year), days: date.year_length_days }));
+        .format(date.calendar_year), days: new Intl.NumberFormat().format(date.year_length_days) }));
     }
     heading.append(': ', dateElement(date.date));
     const margin = document.createElement('p');
@@ -519,7 +519,8 @@
       const warning = document.createElement('p');
       warning.className = 'close-warning';
       const mark = document.createElement('strong');
-      mark.textContent = word('closeMark') + ' \u26a0';
+      mark.textContent = '\u26a0';
+      mark.setAttribute('aria-hidden', 'true');
       // The instant lies before the boundary where the other side's date is later.
       const later = compareIso(date.other_date, date.date) > 0;
       warning.append(mark, ' ', word(later ? 'closeBefore' : 'closeAfter', {

@@ -72,7 +72,6 @@ window.DunmoralWords = Object.freeze({
     margin: 'Margin {margin}, uncertainty \u00b1\u00a0{uncertainty}.',
     closeBefore: 'Too close to call: the instant comes {margin} before the moment that would change the date, within its uncertainty of \u00b1\u00a0{uncertainty}. The model leans to {date}, but it may be {other}.',
     closeAfter: 'Too close to call: the instant comes {margin} after the moment that would change the date, within its uncertainty of \u00b1\u00a0{uncertainty}. The model leans to {date}, but it may be {other}.',
-    closeMark: 'Too close to call',
     footer: 'The true model follows the Sun\u2019s apparent position; the mean model uses the average year\u2019s polynomials and can be off by many minutes. Dates before 14 September 1752 are in the Julian calendar, as the English-speaking world then counted them; the machine-readable times on this page are in the proleptic Gregorian calendar. Local offsets come from your browser\u2019s time-zone rules.',
   },
   de: {
@@ -142,7 +141,6 @@ window.DunmoralWords = Object.freeze({
     margin: 'Abstand {margin}, Unsicherheit \u00b1\u00a0{uncertainty}.',
     closeBefore: 'Zu knapp f\u00fcr eine sichere Aussage: der Zeitpunkt liegt {margin} vor dem Moment, der das Datum \u00e4ndern w\u00fcrde, innerhalb seiner Unsicherheit von \u00b1\u00a0{uncertainty}. Das Modell neigt zum {date}, es kann aber der {other} sein.',
     closeAfter: 'Zu knapp f\u00fcr eine sichere Aussage: der Zeitpunkt liegt {margin} nach dem Moment, der das Datum \u00e4ndern w\u00fcrde, innerhalb seiner Unsicherheit von \u00b1\u00a0{uncertainty}. Das Modell neigt zum {date}, es kann aber der {other} sein.',
-    closeMark: 'Zu knapp',
     footer: 'Das wahre Modell folgt dem scheinbaren Ort der Sonne; das mittlere Modell nutzt die Polynome des mittleren Jahres und kann um viele Minuten abweichen. Daten vor dem 14. September 1752 sind im julianischen Kalender, wie ihn die englischsprachige Welt damals zählte; die maschinenlesbaren Zeiten dieser Seite sind im proleptischen gregorianischen Kalender. Die Ortszeiten stammen aus den Zonenregeln Ihres Browsers.',
   },
   fr: {
@@ -212,7 +210,6 @@ window.DunmoralWords = Object.freeze({
     margin: 'Marge {margin}, incertitude \u00b1\u00a0{uncertainty}.',
     closeBefore: 'Trop serr\u00e9 pour trancher\u202f: l\u2019instant tombe {margin} avant le moment qui changerait la date, dans son incertitude de \u00b1\u00a0{uncertainty}. Le mod\u00e8le penche pour le {date}, mais ce peut \u00eatre le {other}.',
     closeAfter: 'Trop serr\u00e9 pour trancher\u202f: l\u2019instant tombe {margin} apr\u00e8s le moment qui changerait la date, dans son incertitude de \u00b1\u00a0{uncertainty}. Le mod\u00e8le penche pour le {date}, mais ce peut \u00eatre le {other}.',
-    closeMark: 'Trop serr\u00e9',
     footer: 'Le modèle vrai suit la position apparente du Soleil\u202f; le modèle moyen utilise les polynômes de l\u2019année moyenne et peut s\u2019écarter de plusieurs minutes. Les dates avant le 14 septembre 1752 sont dans le calendrier julien, tel que le monde anglophone les comptait alors\u202f; les heures lisibles par machine de cette page sont dans le calendrier grégorien proleptique. Les décalages locaux viennent des règles de fuseau de votre navigateur.',
   },
   es: {
@@ -282,7 +279,6 @@ window.DunmoralWords = Object.freeze({
     margin: 'Margen {margin}, incertidumbre \u00b1\u00a0{uncertainty}.',
     closeBefore: 'Demasiado justo para decidir: el instante cae {margin} antes del momento que cambiar\u00eda la fecha, dentro de su incertidumbre de \u00b1\u00a0{uncertainty}. El modelo se inclina por el {date}, pero puede ser el {other}.',
     closeAfter: 'Demasiado justo para decidir: el instante cae {margin} despu\u00e9s del momento que cambiar\u00eda la fecha, dentro de su incertidumbre de \u00b1\u00a0{uncertainty}. El modelo se inclina por el {date}, pero puede ser el {other}.',
-    closeMark: 'Demasiado justo',
     footer: 'El modelo verdadero sigue la posición aparente del Sol; el modelo medio usa los polinomios del año medio y puede errar muchos minutos. Las fechas anteriores al 14 de septiembre de 1752 están en el calendario juliano, como las contaba entonces el mundo de habla inglesa; las horas legibles por máquina de esta página están en el calendario gregoriano proléptico. Los desfases locales vienen de las reglas de zona horaria de su navegador.',
   },
   zh: {
@@ -352,7 +348,6 @@ window.DunmoralWords = Object.freeze({
     margin: '余量 {margin}，不确定度 \u00b1\u00a0{uncertainty}。',
     closeBefore: '过于接近，无法确定：该时刻比会改变日期的那一刻早 {margin}，在其 \u00b1\u00a0{uncertainty} 的不确定度之内。模型倾向于 {date}，但也可能是 {other}。',
     closeAfter: '过于接近，无法确定：该时刻比会改变日期的那一刻晚 {margin}，在其 \u00b1\u00a0{uncertainty} 的不确定度之内。模型倾向于 {date}，但也可能是 {other}。',
-    closeMark: '过于接近',
     footer: '真实模型依据太阳的视位置；平均模型使用平均年的多项式，可能相差许多分钟。1752 年 9 月 14 日之前的日期为儒略历，与当时英语世界的纪日一致；本页机器可读的时间为外推格里历。本地时差来自您浏览器的时区规则。',
   },
   ja: {
@@ -422,7 +417,6 @@ window.DunmoralWords = Object.freeze({
     margin: '余裕 {margin}、不確かさ \u00b1\u00a0{uncertainty}。',
     closeBefore: '際どく決められません：その時刻は日付を変える瞬間の {margin} 前で、不確かさ \u00b1\u00a0{uncertainty} の内にあります。モデルは {date} に傾きますが、{other} かもしれません。',
     closeAfter: '際どく決められません：その時刻は日付を変える瞬間の {margin} 後で、不確かさ \u00b1\u00a0{uncertainty} の内にあります。モデルは {date} に傾きますが、{other} かもしれません。',
-    closeMark: '際どい',
     footer: '真のモデルは太陽の視位置に従います。平均モデルは平均的な年の多項式を使い、数分以上ずれることがあります。1752 年 9 月 14 日より前の日付は、当時の英語圏の数え方に従いユリウス暦です。このページの機械可読な時刻は先発グレゴリオ暦です。現地の時差はブラウザのタイムゾーン規則によります。',
   },
   ar: {
@@ -492,7 +486,6 @@ window.DunmoralWords = Object.freeze({
     margin: 'الهامش {margin}، وعدم اليقين \u00b1\u00a0{uncertainty}.',
     closeBefore: 'أقرب من أن يُحسم: تقع اللحظة قبل الوقت الذي يغيّر التاريخ بـ {margin}، ضمن عدم يقينها البالغ \u00b1\u00a0{uncertainty}. يميل النموذج إلى {date}، وقد يكون {other}.',
     closeAfter: 'أقرب من أن يُحسم: تقع اللحظة بعد الوقت الذي يغيّر التاريخ بـ {margin}، ضمن عدم يقينها البالغ \u00b1\u00a0{uncertainty}. يميل النموذج إلى {date}، وقد يكون {other}.',
-    closeMark: 'أقرب من أن يُحسم',
     footer: 'يتبع النموذج الحقيقي موضع الشمس الظاهري؛ ويستعمل النموذج المتوسط كثيرات حدود السنة المتوسطة وقد يخطئ بدقائق كثيرة. التواريخ قبل 14 سبتمبر 1752 بالتقويم اليولياني كما كان العالم الناطق بالإنجليزية يعدّها آنذاك؛ والأوقات المقروءة آليًا في هذه الصفحة بالتقويم الغريغوري الممتد. فروق التوقيت المحلية من قواعد المناطق الزمنية في متصفحك.',
   },
 });
