@@ -1,4 +1,4 @@
-// The command's second model, zones, hemispheres, "next" and calendar files,
+// The command's true model, zones, hemispheres, "next" and calendar files,
 // driven through a shell as a user drives them.
 
 #include <gtest/gtest.h>

@@ -37,8 +37,14 @@ std::string FoldContentLine(std::string_view line) {
     std::string folded;
     std::size_t room = kMaxLineOctets;
     while (line.size() > room) {
-        folded.append(line.substr(0, room)).append("\r\n ");
-        line.remove_prefix(room);
+        // Never inside a UTF-8 character: a cut before a continuation byte
+        // (10xxxxxx) moves back to the character's first byte, so that a
+        // reader that unfolds octet by octet still sees whole characters.
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        if (cut == 0) cut = room;  // no character start within reach: not UTF-8
+        folded.append(line.substr(0, cut)).append("\r\n ");
+        line.remove_prefix(cut);
         room = kMaxLineOctets - 1;  // the space that opens a continuation counts
     }
     return folded.append(line).append("\r\n");

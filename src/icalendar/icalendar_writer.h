@@ -40,7 +40,8 @@ void AppendCalendarEnd(std::string& out);
 std::string UtcDateTime(const ClockReading& utc);
 
 // FoldContentLine: a content line as RFC 5545 writes it, with CR LF: after
-// every 75 octets a CR LF and a space. Given ASCII text, no line breaks.
+// at most 75 octets a CR LF and a space, never inside a UTF-8 character.
+// Given UTF-8 text without line breaks (other bytes are cut at 75 octets).
 std::string FoldContentLine(std::string_view line);
 
 // EscapeText: a TEXT value with '\', ';', ',' and line breaks escaped.

@@ -70,8 +70,9 @@ static year_range_function year_range;
 static status_message_function status_message;
 static version_function seasons_version;
 
-/* Windows builds read offsets and scales, and no tz database. */
-#ifdef _WIN32
+/* Every build reads the tz database's zone files (on Windows those of TZDIR
+ * or of share/zoneinfo beside the DLL); the web build has none. */
+#ifdef __EMSCRIPTEN__
 #define HAS_ZONE_DATABASE 0
 #else
 #define HAS_ZONE_DATABASE 1
@@ -427,7 +428,7 @@ static void check_any_event_arguments(void) {
                     CHECK(out.instant.month >= 1 && out.instant.month <= 12);
                     CHECK(out.instant.second >= 0 && out.instant.second <= 60);
                     CHECK(out.longitude_deg >= 0.0 && out.longitude_deg < 360.0);
-                    CHECK(out.event == event && !isnan(out.instant.jde_tt));
+                    CHECK(out.event == event && out.instant.jde_tt == out.instant.jde_tt);
                 }
         for (model = 0; model <= 1; ++model) {
             const int status = year_events(years[y], DUNMORAL_GROUP_SEASONS | (model ? DUNMORAL_GROUP_ALL : 0),

@@ -12,17 +12,24 @@ namespace dunmoral {
 namespace {
 
 TEST(IcsLines, FoldAt75OctetsAndEscapeText) {
-    const std::string line(200, 'x');
-    const std::string folded = icalendar::FoldContentLine(line);
-    std::string unfolded;
-    std::size_t start = 0;
-    for (std::size_t end; (end = folded.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        const std::string piece = folded.substr(start, end - start);
-        EXPECT_LE(piece.size(), 75u);
-        unfolded += start == 0 ? piece : piece.substr(1);
+    // ASCII, and names of the solar terms whose 3-octet characters a cut at
+    // 75 octets would split (SUMMARY:, then 小寒 over and over).
+    std::string names = "SUMMARY:";
+    while (names.size() < 200) names += "\xE5\xB0\x8F\xE5\xAF\x92";
+    for (const std::string& line : {std::string(200, 'x'), names}) {
+        const std::string folded = icalendar::FoldContentLine(line);
+        std::string unfolded;
+        std::size_t start = 0;
+        for (std::size_t end; (end = folded.find("\r\n", start)) != std::string::npos; start = end + 2) {
+            const std::string piece = folded.substr(start, end - start);
+            EXPECT_LE(piece.size(), 75u);
+            const std::string text = start == 0 ? piece : piece.substr(1);
+            EXPECT_NE(static_cast<unsigned char>(text.front()) & 0xC0, 0x80) << "a piece opens mid-character";
+            unfolded += text;
+        }
+        EXPECT_EQ(start, folded.size());
+        EXPECT_EQ(unfolded, line);
     }
-    EXPECT_EQ(start, folded.size());
-    EXPECT_EQ(unfolded, line);
     EXPECT_EQ(icalendar::FoldContentLine(std::string(75, 'y')), std::string(75, 'y') + "\r\n");
     EXPECT_EQ(icalendar::EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
 }
