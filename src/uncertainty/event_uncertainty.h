@@ -20,7 +20,7 @@ InstantKind KindOf(const events::EventRow& row);
 //          model's years; scale, the clock it is read on (a zone is UTC's).
 // Returns: InstantUncertaintySeconds(jdeTT, scale, KindOf(row)), seconds;
 //          NaN for a NaN jdeTT.
-// Reference: README.md (this folder).
+// Reference: doc/time-scales.md.
 double EventUncertaintySeconds(const events::EventRow& row, double jdeTT, TimeScale scale);
 
 }  // namespace dunmoral::uncertainty
