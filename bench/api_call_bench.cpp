@@ -1,6 +1,7 @@
 // One call of libdunmoral-seasons's C API, as the Python and JavaScript
-// packages make it: the four seasons of a year in a named zone, and the next
-// season start after an instant. bench/binding_calls.sh times the same calls
+// packages make it: the four seasons of a year in a named zone, the next
+// season start after an instant, and the 28 calendar dates of a year.
+// bench/binding_calls.sh times the same calls
 // from Python and JavaScript and gives their ratio to these.
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,17 @@ void BM_CNextSeason(benchmark::State& state) {
     dunmoral_zone_close(zone);
 }
 BENCHMARK(BM_CNextSeason);
+
+void BM_CCalendarDates(benchmark::State& state) {
+    dunmoral_calendar_date dates[DUNMORAL_MAX_CALENDAR_DATES];
+    int32_t count = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            dunmoral_calendar_dates(2026, DUNMORAL_DATES_ALL, dates, DUNMORAL_MAX_CALENDAR_DATES, &count));
+        benchmark::DoNotOptimize(dates);
+    }
+}
+BENCHMARK(BM_CCalendarDates);
 
 }  // namespace
 

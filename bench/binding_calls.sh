@@ -28,6 +28,7 @@ fi
 cat "$work"/*.txt
 c_seasons=$(awk '$2 == "BM_CSeasonsOfAYear" { print $3 }' "$work/c.txt")
 c_next=$(awk '$2 == "BM_CNextSeason" { print $3 }' "$work/c.txt")
-awk -v s="$c_seasons" -v n="$c_next" '
-    $1 != "c" { base = ($2 == "seasons") ? s : n; printf "%s %s: %.0f ns, %.2f times the C call (%.0f ns)\n", $1, $2, $3, $3 / base, base }
+c_dates=$(awk '$2 == "BM_CCalendarDates" { print $3 }' "$work/c.txt")
+awk -v s="$c_seasons" -v n="$c_next" -v d="$c_dates" '
+    $1 != "c" { base = ($2 == "seasons") ? s : (($2 == "dates") ? d : n); printf "%s %s: %.0f ns, %.2f times the C call (%.0f ns)\n", $1, $2, $3, $3 / base, base }
 ' "$work/python.txt" "$work"/js.txt 2>/dev/null

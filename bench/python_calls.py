@@ -1,6 +1,6 @@
 """The cost of one call of the Python package: the four seasons of a year in
-a named zone, and the next season start after an instant, as the C
-benchmark bench/api_call_bench.cpp makes them. Prints the median over
+a named zone, the next season start after an instant, and the calendar
+dates of a year, as the C benchmark bench/api_call_bench.cpp makes them. Prints the median over
 repetitions of the time per call, in nanoseconds."""
 
 import datetime
@@ -14,6 +14,7 @@ AFTER = datetime.datetime(2026, 1, 1, tzinfo=datetime.timezone.utc)
 CALLS = {
     "seasons": lambda: dunmoral.seasons(2026, zone="Europe/Berlin"),
     "next_event": lambda: dunmoral.next_event(AFTER, zone="Europe/Berlin"),
+    "dates": lambda: dunmoral.dates(2026),
 }
 
 

@@ -93,6 +93,7 @@ extern "C" {
 #define DUNMORAL_ERROR_NO_EVENT_IN_YEAR 21 /* a perihelion of a year about 1173..1300 that holds none */
 #define DUNMORAL_ERROR_BAD_TZ_RULE 22      /* "local", and TZ is a rule that is not well formed */
 #define DUNMORAL_ERROR_BAD_SYSTEM_ZONE 23  /* "local" with TZ unset, and the system's zone file is no zone file */
+#define DUNMORAL_ERROR_BAD_CALENDARS 24    /* no calendar, an empty item or an unknown word in a list */
 
 /* A season start. The date and time are those of a clock in `scale`,
  * truncated to the second. */
@@ -300,6 +301,23 @@ DUNMORAL_SEASONS_API int dunmoral_next_event_after_jde(double after_jde_tt, uint
                                                        dunmoral_event_record *out);
 
 /*
+ * dunmoral_event_uncertainty: how far a true-model instant of an event may
+ * be off on a clock, in seconds: in TT the true model's largest error
+ * against JPL's DE431 in the instant's century (minutes for the perihelion
+ * and aphelion, which the catalogue's row tells, fractions of a second to
+ * half a minute for the others); in UT1 and UTC (and every zone, which is
+ * UTC moved) that plus twice Delta T's standard error at the instant.
+ *   event:  a catalogue index (a record's `event`).
+ *   jde_tt: the instant, Julian Ephemeris Day in TT, within the true
+ *           model's years, else DUNMORAL_ERROR_INSTANT_OUT_OF_RANGE.
+ *   scale:  DUNMORAL_SCALE_TT, _UT1 or _UTC (a reading's `scale`).
+ * *uncertainty_s is set on DUNMORAL_OK, untouched on an error. The mean
+ * model's instants are not estimates of the true ones: this is not theirs.
+ */
+DUNMORAL_SEASONS_API int dunmoral_event_uncertainty(int32_t event, double jde_tt, int32_t scale,
+                                                    double *uncertainty_s);
+
+/*
  * Calendar dates fixed by an instant of the Sun's year, each with how far
  * the instant lies from the boundary that would change it and how far it
  * may be off (the `calendars` argument, bits to combine):
@@ -356,6 +374,15 @@ typedef struct dunmoral_calendar_date {
 DUNMORAL_SEASONS_API int dunmoral_calendar_dates(int32_t year, uint32_t calendars,
                                                  dunmoral_calendar_date *out, int32_t capacity,
                                                  int32_t *count);
+
+/*
+ * dunmoral_parse_calendars: the DUNMORAL_DATES_ bits of a comma-separated
+ * list (NUL-terminated) of the words "persian", "bahai", "japan", "china"
+ * and "all", as the command's --calendar reads it; repeats are allowed.
+ * DUNMORAL_ERROR_BAD_CALENDARS for an empty list or item or an unknown word,
+ * and *calendars untouched.
+ */
+DUNMORAL_SEASONS_API int dunmoral_parse_calendars(const char *list, uint32_t *calendars);
 
 #ifdef __cplusplus
 }

@@ -1,16 +1,20 @@
 // What the season page asks of the C++: the catalogue of the Sun's events,
-// the events of a year under a model, read on a UTC clock, the next one
-// after an instant, the season each start begins, the year as an iCalendar
-// file, and a UTC clock reading moved by a zone's offset turned into our own
-// civil date and time. Every figure the page shows comes from here; the page
+// the events of a year under a model, read on a UTC clock, with their
+// uncertainties, the next one after an instant, the season each start
+// begins, the year as an iCalendar file, the calendar dates of a year, and a
+// UTC clock reading moved by a zone's offset turned into our own civil date
+// and time. Every figure the page shows comes from here; the page
 // itself only formats and draws.
 
 #include <emscripten/bind.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "calendars/calendar_dates.h"
+#include "calendars/calendar_dates_json.h"
 #include "events/event_catalogue.h"
 #include "icalendar/icalendar_writer.h"
 #include "icalendar/sun_event_calendar.h"
@@ -18,6 +22,7 @@
 #include "seasons/season_instant.h"
 #include "seasons/true_season.h"
 #include "timescale/time_scales.h"
+#include "uncertainty/event_uncertainty.h"
 #include "local_clock.h"
 
 namespace dunmoral::web {
@@ -38,6 +43,7 @@ struct PageInstant {
     bool leapSecond;     // the reading is 23:59:60 UTC
     double longitudeDeg; // the Sun's apparent longitude at the instant
     double distanceAu;   // the geometric Earth-Sun distance; NaN where not computed
+    double uncertaintyS; // how far the instant may be off in UTC, seconds; NaN in the mean model
 };
 
 // A catalogue row: its id, groups, season and names (English where the
@@ -76,8 +82,10 @@ SeasonModel ModelOf(int model) { return model == 1 ? SeasonModel::True : SeasonM
 bool IsModel(int model) { return model == 0 || model == 1; }
 
 // PageInstantOf: an event computed in UTC (ComputeEventInstant, YearEvents,
-// NextEvent) as the page takes it, ok true.
-PageInstant PageInstantOf(const EventInstant& event) {
+// NextEvent) under a model (0 mean, 1 true) as the page takes it, ok true;
+// its uncertainty on the UTC clock, which every zone's is, in the true
+// model (EventUncertaintySeconds), NaN in the mean.
+PageInstant PageInstantOf(const EventInstant& event, int model) {
     PageInstant page{};
     const SeasonInstant& instant = event.instant;
     page.ok = true;
@@ -92,6 +100,9 @@ PageInstant PageInstantOf(const EventInstant& event) {
     page.leapSecond = instant.clock.secondOfDay >= 86400;
     page.longitudeDeg = event.longitudeDeg;
     page.distanceAu = event.distanceAu;
+    page.uncertaintyS = model == 1 && event.event != nullptr
+                            ? uncertainty::EventUncertaintySeconds(*event.event, instant.jdeTT, TimeScale::UTC)
+                            : std::nan("");
     return page;
 }
 
@@ -106,7 +117,7 @@ PageInstant SeasonAtUtc(int year, int season, int model) {
                             TimeScale::UTC, event) != SeasonStatus::Ok) {
         return PageInstant{};
     }
-    return PageInstantOf(event);
+    return PageInstantOf(event, model);
 }
 
 // YearEventsAtUtc: the events of a year in the groups asked for (EventGroup
@@ -120,7 +131,7 @@ emscripten::val YearEventsAtUtc(int year, int groups, int model) {
                    ModelOf(model), TimeScale::UTC, events) != SeasonStatus::Ok) {
         return out;
     }
-    for (const EventInstant& event : events) out.call<void>("push", PageInstantOf(event));
+    for (const EventInstant& event : events) out.call<void>("push", PageInstantOf(event, model));
     return out;
 }
 
@@ -148,7 +159,14 @@ PageInstant NextEventAfter(double unixSeconds, int groups, int model) {
             SeasonStatus::Ok) {
         return PageInstant{};
     }
-    return PageInstantOf(next);
+    return PageInstantOf(next, model);
+}
+
+// CalendarDates: the dates of the four calendars in a Gregorian year, as
+// the JSON array CalendarDatesJson writes for the command's --format json
+// (calendar_dates_json.h); "[]" outside the true model's years.
+std::string CalendarDates(int year) {
+    return calendars::CalendarDatesJson(static_cast<std::int32_t>(year), calendars::kAllCalendars);
 }
 
 // SeasonBegunBy: the season (0 spring .. 3 winter) that season start 0..3
@@ -275,7 +293,8 @@ EMSCRIPTEN_BINDINGS(dunmoral_seasons) {
         .field("unixSeconds", &PageInstant::unixSeconds)
         .field("leapSecond", &PageInstant::leapSecond)
         .field("longitudeDeg", &PageInstant::longitudeDeg)
-        .field("distanceAu", &PageInstant::distanceAu);
+        .field("distanceAu", &PageInstant::distanceAu)
+        .field("uncertaintyS", &PageInstant::uncertaintyS);
     emscripten::value_object<PageEventRow>("PageEventRow")
         .field("id", &PageEventRow::id)
         .field("groups", &PageEventRow::groups)
@@ -304,6 +323,7 @@ EMSCRIPTEN_BINDINGS(dunmoral_seasons) {
     emscripten::function("eventCount", &EventCount);
     emscripten::function("eventRow", &EventRowAt);
     emscripten::function("calendarFile", &CalendarFile);
+    emscripten::function("calendarDates", &CalendarDates);
     emscripten::function("civilTimeAt", &CivilTimeAt);
     emscripten::function("trueModelFirstYear", &TrueModelFirstYear);
     emscripten::function("trueModelLastYear", &TrueModelLastYear);

@@ -21,6 +21,7 @@
 #include "local_clock.h"
 #include "seasons/season_instant.h"
 #include "timescale/time_scales.h"
+#include "uncertainty/event_uncertainty.h"
 
 namespace {
 
@@ -74,10 +75,11 @@ void PrintEvents(std::int32_t year, const char*& separator) {
     }
     for (const EventInstant& event : events) {
         std::printf("%s{\"year\":%" PRId32 ",\"id\":\"%s\",\"jde\":%.17g,\"dayNumber\":%" PRId64
-                    ",\"secondOfDay\":%" PRId32 ",\"distanceAu\":%.17g}",
+                    ",\"secondOfDay\":%" PRId32 ",\"distanceAu\":%.17g,\"uncertaintyS\":%.17g}",
                     separator, year, event.event->id, event.instant.jdeTT,
                     event.instant.clock.dayNumber, event.instant.clock.secondOfDay,
-                    event.distanceAu);
+                    event.distanceAu,
+                    uncertainty::EventUncertaintySeconds(*event.event, event.instant.jdeTT, TimeScale::UTC));
         separator = ",\n";
     }
 }

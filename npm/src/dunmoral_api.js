@@ -6,6 +6,8 @@
 const core = await DunmoralCore();
 
 const FIELDS = core._dm_fields();
+const DATE_FIELDS = core._dm_date_fields();
+const CALENDARS = ['persian', 'bahai', 'japan', 'china'];
 const LANGUAGES = ['en', 'pinyin', 'zh-Hans', 'zh-Hant', 'ja', 'vi'];
 const MODELS = { mean: 0, true: 1 };
 const SCALES = new Set(['TT', 'UT1', 'UTC']);
@@ -115,6 +117,7 @@ function makeEvent(values, at, zone, language) {
     deltaT: none(value(3)),
     longitude: value(4),
     distanceAu: none(value(5)),
+    uncertaintyS: none(value(15)),
     local,
   };
 }
@@ -185,6 +188,58 @@ export function nextEvent(options = {}) {
     return makeEvent(core.HEAPF64.slice(out / 8, out / 8 + FIELDS), 0, zoneRead, index);
   });
 }
+
+function calendarsText(calendar) {
+  if (typeof calendar === 'string') return calendar;
+  if (calendar === null || typeof calendar !== 'object' || typeof calendar[Symbol.iterator] !== 'function') {
+    throw new TypeError('calendar must be a string or an array of strings');
+  }
+  const list = [...calendar];
+  if (!list.every((word) => typeof word === 'string')) {
+    throw new TypeError('calendar must be a string or an array of strings');
+  }
+  return list.join(',');
+}
+
+// A date as ISO 8601 writes it, with astronomical years: '2026-03-21', '-0001-03-22'.
+function isoDate(year, month, day) {
+  const two = (n) => String(n).padStart(2, '0');
+  return `${year < 0 ? '-' : ''}${String(Math.abs(year)).padStart(4, '0')}-${two(month)}-${two(day)}`;
+}
+
+/** The calendar dates of a Gregorian year, by calendar and then in time order, in the true model. */
+export function dates(year, { calendar = 'all' } = {}) {
+  const capacity = 28; // DUNMORAL_MAX_CALENDAR_DATES
+  const list = calendarsText(calendar);
+  return withStack([list], capacity * DATE_FIELDS + 1, ([listAt], out) => {
+    const countAt = out + capacity * DATE_FIELDS * 8;
+    const status = core._dm_calendar_dates(checkYear(year), listAt, out, capacity, countAt);
+    if (status !== 0) throw fail(status);
+    const count = core.HEAP32[countAt / 4];
+    const values = core.HEAPF64.slice(out / 8, out / 8 + count * DATE_FIELDS);
+    const found = [];
+    for (let i = 0; i < count; ++i) {
+      const value = (field) => values[i * DATE_FIELDS + field];
+      const text = (field) => core.UTF8ToString(value(field));
+      const calendarName = text(0);
+      const date = {
+        calendar: calendarName, id: text(1), name: text(2), nativeName: text(3), year: value(4),
+        date: isoDate(value(5), value(6), value(7)),
+        calendarYear: calendarName === 'persian' || calendarName === 'bahai' ? value(8) : null,
+        yearLengthDays: value(9) || null,
+        instantUtc: new Date(value(11) * 1000), instantJde: value(10),
+        boundaryUtc: new Date(value(13) * 1000), boundaryJde: value(12),
+        marginS: value(14), uncertaintyS: value(15), close: value(16) !== 0,
+        otherDate: isoDate(value(17), value(18), value(19)),
+      };
+      found.push(date);
+    }
+    return found;
+  });
+}
+
+/** The calendars `dates` takes, beside 'all'. */
+export const calendars = Object.freeze([...CALENDARS]);
 
 /** The library's version. */
 export const version = core.UTF8ToString(core._dm_version());

@@ -38,7 +38,55 @@ export interface Event {
   longitude: number;
   /** The geometric Earth-Sun distance in au; null outside the true model's years. */
   distanceAu: number | null;
+  /**
+   * How far the instant may be off, in seconds, on the clock asked: TT's for 'TT', UT1's for 'UT1',
+   * UTC's for every other zone (the true model's error against DE431, plus twice Delta T's standard
+   * error but in TT; minutes for the apsides); null in the mean model.
+   */
+  uncertaintyS: number | null;
   local: LocalReading;
+}
+
+/** The calendars of `dates`. */
+export type Calendar = 'persian' | 'bahai' | 'japan' | 'china';
+
+/** A date a calendar's rule takes from an instant of the Sun's year, with its margin and uncertainty. */
+export interface CalendarDate {
+  calendar: Calendar;
+  /** 'nowruz', 'naw-ruz', 'vernal-equinox-day', 'autumnal-equinox-day', or a solar term's id. */
+  id: string;
+  /** English. */
+  name: string;
+  /** In the calendar's language. */
+  nativeName: string;
+  /** The Gregorian year asked. */
+  year: number;
+  /** ISO 8601, proleptic Gregorian, astronomical years: '2026-03-21', '-0001-03-22'. */
+  date: string;
+  /** Solar Hijri or Baha'i year; null for 'japan' and 'china'. */
+  calendarYear: number | null;
+  /** persian: 365 or 366; null where not known. */
+  yearLengthDays: number | null;
+  /** The instant, to the second (truncated). */
+  instantUtc: Date;
+  /** The instant, Julian Ephemeris Day in TT. */
+  instantJde: number;
+  /** The boundary nearest the instant that would change the date. */
+  boundaryUtc: Date;
+  boundaryJde: number;
+  /** |instant - boundary|, seconds. */
+  marginS: number;
+  /** How far the instant may be off in UTC, seconds. */
+  uncertaintyS: number;
+  /** marginS < uncertaintyS: too close to call; the model leans to `date` over `otherDate`. */
+  close: boolean;
+  /** The date across that boundary. */
+  otherDate: string;
+}
+
+export interface DateOptions {
+  /** 'all' (the default), a calendar, a comma-separated list of them, or an array of them. */
+  calendar?: 'all' | Calendar | string | readonly Calendar[] | Iterable<Calendar>;
 }
 
 export interface SeasonOptions {
@@ -67,6 +115,12 @@ export function events(year: number, options?: EventOptions): Event[];
 
 /** The first event of the kinds whose UTC second is later than `after`. */
 export function nextEvent(options?: NextEventOptions): Event;
+
+/** The calendar dates of a Gregorian year of the true model's years, by calendar and then in time order. */
+export function dates(year: number, options?: DateOptions): CalendarDate[];
+
+/** The calendars `dates` takes, beside 'all'. */
+export const calendars: readonly Calendar[];
 
 /** The library's version. */
 export const version: string;

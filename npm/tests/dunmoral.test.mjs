@@ -1,10 +1,11 @@
 // The npm package as installed from its tarball into an empty project,
 // against the native command's JSON: the same instants and readings for a
-// few years, zones and kinds; its bad input; and the instants as Dates.
+// few years, zones and kinds, the same calendar dates; the uncertainties;
+// its bad input; and the instants as Dates.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { seasons, events, nextEvent } from 'dunmoral';
+import { seasons, events, nextEvent, dates } from 'dunmoral';
 
 const command = process.env.DUNMORAL_COMMAND;
 
@@ -97,6 +98,57 @@ test('utc is the instant the local reading shows', () => {
   assert.equal(far.distanceAu, null);
 });
 
+// 2083's Spring Commences is too close to call in Beijing; -1 is before
+// year 1; 2016 a Solar Hijri leap year.
+for (const [year, calendar] of [[2026, 'all'], [2083, ['china']], [-1, 'persian,bahai'], [2016, ['persian', 'japan']]]) {
+  test(`the calendar dates of ${year} (${calendar}) match the command`, () => {
+    const words = typeof calendar === 'string' ? calendar : calendar.join(',');
+    const done = spawnSync(command, ['dates', String(year), '--calendar', words, '--format', 'json'],
+      { encoding: 'utf8' });
+    assert.equal(done.status, 0, done.stderr);
+    const records = JSON.parse(done.stdout);
+    const got = dates(year, { calendar });
+    assert.equal(got.length, records.length);
+    const iso = (date) => date.toISOString().replace(/\.000Z$/, 'Z').replace(/^([+-])0*(\d{4,})/, '$1$2');
+    got.forEach((d, i) => {
+      const r = records[i];
+      assert.deepEqual([d.calendar, d.id, d.name, d.nativeName, d.year, d.date, d.otherDate, d.close],
+        [r.calendar, r.id, r.name, r.native_name, r.year, r.date, r.other_date, r.close]);
+      assert.equal(d.calendarYear, r.calendar_year ?? null);
+      assert.equal(d.yearLengthDays, r.year_length_days ?? null);
+      assert.ok(Math.abs(d.marginS - r.margin_s) <= 0.0005 && Math.abs(d.uncertaintyS - r.uncertainty_s) <= 0.0005);
+      assert.equal(d.close, d.marginS < d.uncertaintyS);
+      if (year >= 1) {
+        if (!r.instant_utc.includes(':60Z')) assert.equal(iso(d.instantUtc), r.instant_utc);
+        assert.equal(iso(d.boundaryUtc), r.boundary_utc);
+      }
+      assert.ok(Math.abs(Math.abs(d.instantJde - d.boundaryJde) * 86400 - d.marginS) < 1e-3);
+    });
+    assert.equal(got.some((d) => d.close), year === 2083);
+  });
+}
+
+test('the uncertainties are on the clock asked', () => {
+  const inUtc = events(2026, { kinds: ['all'], zone: 'Asia/Tokyo' });
+  const inTt = events(2026, { kinds: ['all'], zone: 'TT' });
+  const inUt1 = events(2026, { kinds: ['all'], zone: 'UT1' });
+  const nowruz = dates(2026, { calendar: 'persian' })[0];
+  inUtc.forEach((e, i) => {
+    const apsis = e.id === 'perihelion' || e.id === 'aphelion';
+    assert.equal(inTt[i].uncertaintyS, apsis ? 154.88 : 0.42);
+    assert.equal(inUt1[i].uncertaintyS, e.uncertaintyS);
+    const deltaT = e.uncertaintyS - inTt[i].uncertaintyS;
+    assert.ok(deltaT > 1.0 && deltaT < 1.8, `${e.id}: ${deltaT}`);
+    if (e.id === 'march-equinox') assert.ok(Math.abs(e.uncertaintyS - nowruz.uncertaintyS) < 1e-9);
+  });
+  const records = commandJson(['2026', '--model', 'true', '--zone', 'Asia/Tokyo', '--events', 'all']);
+  (records || []).forEach((r, i) => {
+    if ('uncertainty_s' in r) assert.ok(Math.abs(inUtc[i].uncertaintyS - r.uncertainty_s) <= 0.0005);
+  });
+  assert.ok(nextEvent({ after: new Date('2026-01-01T00:00Z') }).uncertaintyS > 1);
+  assert.ok(seasons(2026, { model: 'mean', zone: 'UTC' }).every((e) => e.uncertaintyS === null));
+});
+
 const bad = [
   [() => seasons(2026, { zone: 'Europe/Nowhere' }), RangeError, /tz database/],
   [() => seasons(2026, { zone: 'europe/berlin' }), RangeError, /tz database/],
@@ -116,6 +168,12 @@ const bad = [
   [() => nextEvent({ after: '2026-01-01' }), TypeError, /Date/],
   [() => nextEvent({ after: new Date('nonsense') }), RangeError, /invalid/],
   [() => nextEvent({ after: new Date('9000-01-01T00:00Z') }), RangeError, /true model's years/],
+  [() => dates(5351), RangeError, /year outside/],
+  [() => dates(2026.5), TypeError, /integer/],
+  [() => dates(2026, { calendar: 'hebrew' }), RangeError, /persian, bahai, japan, china/],
+  [() => dates(2026, { calendar: [] }), RangeError, /persian, bahai, japan, china/],
+  [() => dates(2026, { calendar: 4 }), TypeError, /calendar/],
+  [() => dates(2026, { calendar: [8] }), TypeError, /calendar/],
 ];
 test('bad input throws with the library\'s message', () => {
   for (const [call, type, words] of bad) assert.throws(call, (e) => e instanceof type && words.test(e.message));

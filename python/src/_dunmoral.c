@@ -1,6 +1,7 @@
 /* dunmoral._dunmoral: the Python module's bridge to libdunmoral-seasons,
- * built on CPython's stable ABI (abi3). It turns the C API's records into
- * tuples; dunmoral/__init__.py makes Event objects and datetimes of them.
+ * built on CPython's stable ABI (abi3). It turns the C API's records and
+ * calendar dates into tuples; dunmoral/__init__.py makes Event and
+ * CalendarDate objects and datetimes of them.
  * The GIL is released while the library computes (it is thread-safe); zones
  * of the tz database are opened once and kept, keyed by their text. */
 #define PY_SSIZE_T_CLEAN
@@ -74,26 +75,36 @@ static PyObject *reading_tuple(const dunmoral_reading *r) {
 }
 
 /* One record: (event, id, name, year, jde, delta_t or None, longitude,
- * distance_au, posix_seconds or None, utc reading or None, local reading). */
-static PyObject *record_tuple(const dunmoral_event_record *record, int language) {
+ * distance_au, posix_seconds or None, utc reading or None, local reading,
+ * uncertainty_s or None). The uncertainty is the library's for the record's
+ * clock (a zone's is UTC's), in the true model only: true is 0 for the mean
+ * model's records. */
+static PyObject *record_tuple(const dunmoral_event_record *record, int language, int true_model) {
     const char *id = "", *name = "";
-    PyObject *delta_t, *posix, *utc, *local, *tuple;
+    double seconds = 0;
+    PyObject *delta_t, *posix, *utc, *local, *uncertainty, *tuple;
     dunmoral_event_id(record->event, &id);
     dunmoral_event_name(record->event, language, &name);
     delta_t = record->has_delta_t ? PyFloat_FromDouble(record->delta_t) : (Py_INCREF(Py_None), Py_None);
     posix = record->has_utc ? PyLong_FromLongLong(record->posix_seconds) : (Py_INCREF(Py_None), Py_None);
     utc = record->has_utc ? reading_tuple(&record->utc) : (Py_INCREF(Py_None), Py_None);
     local = reading_tuple(&record->local);
-    if (!delta_t || !posix || !utc || !local) {
+    uncertainty = true_model && dunmoral_event_uncertainty(record->event, record->jde_tt, record->local.scale,
+                                                           &seconds) == DUNMORAL_OK
+                      ? PyFloat_FromDouble(seconds)
+                      : (Py_INCREF(Py_None), Py_None);
+    if (!delta_t || !posix || !utc || !local || !uncertainty) {
         tuple = NULL;
     } else {
-        tuple = Py_BuildValue("(issidOddOOO)", record->event, id, name, record->year, record->jde_tt,
-                              delta_t, record->longitude_deg, record->distance_au, posix, utc, local);
+        tuple = Py_BuildValue("(issidOddOOOO)", record->event, id, name, record->year, record->jde_tt,
+                              delta_t, record->longitude_deg, record->distance_au, posix, utc, local,
+                              uncertainty);
     }
     Py_XDECREF(delta_t);
     Py_XDECREF(posix);
     Py_XDECREF(utc);
     Py_XDECREF(local);
+    Py_XDECREF(uncertainty);
     return tuple;
 }
 
@@ -132,7 +143,7 @@ static PyObject *year_events(PyObject *self, PyObject *args) {
     list = PyList_New((Py_ssize_t)count);
     if (!list) return NULL;
     for (i = 0; i < count; ++i) {
-        PyObject *item = record_tuple(&records[i], language);
+        PyObject *item = record_tuple(&records[i], language, model == DUNMORAL_MODEL_TRUE);
         if (!item) {
             Py_DECREF(list);
             return NULL;
@@ -165,7 +176,51 @@ static PyObject *next_event(PyObject *self, PyObject *args) {
     Py_END_ALLOW_THREADS
     Py_DECREF(capsule);
     if (status != DUNMORAL_OK) return raise_status(status, NULL);
-    return record_tuple(&record, language);
+    return record_tuple(&record, language, 1);
+}
+
+PyDoc_STRVAR(calendar_dates_doc,
+             "calendar_dates(year, calendars) -> list of date tuples\n\n"
+             "The calendar dates of a Gregorian year for a list of the command's --calendar words:\n"
+             "(calendar, id, name, native_name, year, date_year, date_month, date_day,\n"
+             "calendar_year, year_length_days, instant_jde, instant_utc_day_number,\n"
+             "instant_utc_second_of_day, boundary_jde, boundary_utc_day_number,\n"
+             "boundary_utc_second_of_day, margin_s, uncertainty_s, close, other_year,\n"
+             "other_month, other_day).");
+
+static PyObject *calendar_dates(PyObject *self, PyObject *args) {
+    int year, status;
+    const char *list;
+    uint32_t calendars = 0;
+    dunmoral_calendar_date dates[DUNMORAL_MAX_CALENDAR_DATES];
+    int32_t count = 0, i;
+    PyObject *result;
+    (void)self;
+    if (!PyArg_ParseTuple(args, "is", &year, &list)) return NULL;
+    status = dunmoral_parse_calendars(list, &calendars);
+    if (status != DUNMORAL_OK) return raise_status(status, NULL);
+    Py_BEGIN_ALLOW_THREADS
+    status = dunmoral_calendar_dates(year, calendars, dates, DUNMORAL_MAX_CALENDAR_DATES, &count);
+    Py_END_ALLOW_THREADS
+    if (status != DUNMORAL_OK) return raise_status(status, NULL);
+    if (count > DUNMORAL_MAX_CALENDAR_DATES) count = DUNMORAL_MAX_CALENDAR_DATES; /* never: it is the most */
+    result = PyList_New((Py_ssize_t)count);
+    if (!result) return NULL;
+    for (i = 0; i < count; ++i) {
+        const dunmoral_calendar_date *d = &dates[i];
+        PyObject *item = Py_BuildValue(
+            "(ssssiiiiiidLidLiddiiii)", d->calendar, d->id, d->name, d->native_name, d->year, d->date_year,
+            d->date_month, d->date_day, d->calendar_year, d->year_length_days, d->instant_jde_tt,
+            (long long)d->instant_utc_day_number, d->instant_utc_second_of_day, d->boundary_jde_tt,
+            (long long)d->boundary_utc_day_number, d->boundary_utc_second_of_day, d->margin_s, d->uncertainty_s,
+            d->close, d->other_year, d->other_month, d->other_day);
+        if (!item) {
+            Py_DECREF(result);
+            return NULL;
+        }
+        PyList_SetItem(result, (Py_ssize_t)i, item);
+    }
+    return result;
 }
 
 PyDoc_STRVAR(library_version_doc, "library_version() -> str: libdunmoral-seasons's version.");
@@ -179,6 +234,7 @@ static PyObject *library_version(PyObject *self, PyObject *unused) {
 static PyMethodDef methods[] = {
     {"year_events", year_events, METH_VARARGS, year_events_doc},
     {"next_event", next_event, METH_VARARGS, next_event_doc},
+    {"calendar_dates", calendar_dates, METH_VARARGS, calendar_dates_doc},
     {"library_version", library_version, METH_NOARGS, library_version_doc},
     {NULL, NULL, 0, NULL}};
 

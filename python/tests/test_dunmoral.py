@@ -1,6 +1,7 @@
 """The dunmoral package as installed from its wheel, against the command's
 JSON: the same instants, readings, offsets and Delta T for a few years,
-zones and kinds of event; its bad input; and many threads at once."""
+zones and kinds of event, the same calendar dates; the uncertainties; its
+bad input; and many threads at once."""
 
 import concurrent.futures
 import datetime
@@ -151,11 +152,84 @@ def test_years_a_datetime_cannot_hold_give_the_jde_and_the_readings():
     (lambda: dunmoral.next_event(1774017956), TypeError, "datetime"),
     (lambda: dunmoral.next_event(datetime.datetime(9000, 1, 1, tzinfo=UTC)), ValueError,
      "true model's years"),
+    (lambda: dunmoral.dates(5351), ValueError, "year outside"),
+    (lambda: dunmoral.dates(-2**31 - 1), ValueError, "year outside"),
+    (lambda: dunmoral.dates("2026"), TypeError, "int"),
+    (lambda: dunmoral.dates(2026, calendar="hebrew"), ValueError, "persian, bahai, japan, china"),
+    (lambda: dunmoral.dates(2026, calendar=()), ValueError, "persian, bahai, japan, china"),
+    (lambda: dunmoral.dates(2026, calendar="persian,"), ValueError, "persian, bahai"),
+    (lambda: dunmoral.dates(2026, calendar="china\0"), ValueError, "null"),
+    (lambda: dunmoral.dates(2026, calendar=4), TypeError, "calendar"),
+    (lambda: dunmoral.dates(2026, calendar=[b"china"]), TypeError, "calendar"),
 ])
 def test_bad_input(call, error, words):
     with pytest.raises(error, match=None) as raised:
         call()
     assert words in str(raised.value)
+
+
+def utc_text(moment):
+    return None if moment is None else moment.isoformat().replace("+00:00", "Z")
+
+
+# 2083's Spring Commences is too close to call in Beijing; -1 is a year no
+# datetime holds; 2016 is a leap year of the Solar Hijri calendar.
+@pytest.mark.parametrize("year, calendar", [
+    (2026, "all"), (2083, ("china",)), (-1, "persian,bahai"), (2016, ["persian", "japan"]),
+])
+def test_dates_match_the_command(year, calendar):
+    words = calendar if isinstance(calendar, str) else ",".join(calendar)
+    done = subprocess.run([COMMAND, "dates", str(year), "--calendar", words, "--format", "json"],
+                          capture_output=True, text=True)
+    assert done.returncode == 0, done.stderr
+    records = json.loads(done.stdout)
+    got = dunmoral.dates(year, calendar=calendar)
+    assert len(got) == len(records) > 0
+    for date, record in zip(got, records):
+        assert (date.calendar, date.id, date.name, date.native_name, date.year, date.iso_date,
+                date.other_iso_date, date.close) == (
+            record["calendar"], record["id"], record["name"], record["native_name"],
+            record["year"], record["date"], record["other_date"], record["close"])
+        assert date.calendar_year == record.get("calendar_year")
+        assert date.year_length_days == record.get("year_length_days")
+        assert date.margin_s == pytest.approx(record["margin_s"], abs=0.0005)
+        assert date.uncertainty_s == pytest.approx(record["uncertainty_s"], abs=0.0005)
+        assert date.close == (date.margin_s < date.uncertainty_s)
+        if year >= 1:
+            assert date.date.isoformat() == record["date"]
+            assert date.other_date.isoformat() == record["other_date"]
+            # A leap second is the next second in a datetime, second 60 in the command.
+            if ":60Z" not in record["instant_utc"]:
+                assert utc_text(date.instant_utc) == record["instant_utc"]
+            assert utc_text(date.boundary_utc) == record["boundary_utc"]
+        else:
+            assert date.date is None and date.other_date is None and date.instant_utc is None
+        assert abs(date.instant_jde - date.boundary_jde) * 86400 == pytest.approx(date.margin_s,
+                                                                                  abs=1e-3)
+    assert any(date.close for date in got) == (year == 2083)
+
+
+def test_uncertainties_are_on_the_clock_asked():
+    utc = dunmoral.events(2026, kinds=("all",), zone="Asia/Tokyo")
+    tt = dunmoral.events(2026, kinds=("all",), zone="TT")
+    ut1 = dunmoral.events(2026, kinds=("all",), zone="UT1")
+    nowruz = dunmoral.dates(2026, calendar="persian")[0]
+    for in_utc, in_tt, in_ut1 in zip(utc, tt, ut1):
+        apsis = in_utc.id in ("perihelion", "aphelion")
+        # The century's largest error against DE431 in TT; twice Delta T's
+        # standard error more on the clocks of the Earth's rotation.
+        assert in_tt.uncertainty_s == (154.88 if apsis else 0.42)
+        assert in_ut1.uncertainty_s == in_utc.uncertainty_s
+        assert 1.0 < in_utc.uncertainty_s - in_tt.uncertainty_s < 1.8
+        if in_utc.id == "march-equinox":
+            assert in_utc.uncertainty_s == pytest.approx(nowruz.uncertainty_s, abs=1e-9)
+    records = command_json("2026", "--model", "true", "--zone", "Asia/Tokyo", "--events", "all")
+    for event, record in zip(utc, records):
+        if "uncertainty_s" in record:
+            assert event.uncertainty_s == pytest.approx(record["uncertainty_s"], abs=0.0005)
+    assert dunmoral.seasons(-4000, zone="UTC")[0].uncertainty_s > 1000
+    assert dunmoral.next_event(datetime.datetime(2026, 1, 1, tzinfo=UTC)).uncertainty_s > 1
+    assert all(e.uncertainty_s is None for e in dunmoral.seasons(2026, model="mean", zone="UTC"))
 
 
 def test_many_threads_get_what_one_gets():

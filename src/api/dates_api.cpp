@@ -2,6 +2,8 @@
 // calendars::CalendarDates, which computes them for every caller.
 
 #include <algorithm>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "calendars/calendar_dates.h"
@@ -47,14 +49,31 @@ int dunmoral_calendar_dates(int32_t year, uint32_t calendars, dunmoral_calendar_
     if (count == nullptr || (out == nullptr && capacity > 0)) return DUNMORAL_ERROR_NULL_POINTER;
     std::vector<CalendarDateRecord> records;
     const std::uint32_t known = calendars & dunmoral::calendars::kAllCalendars;
-    if (known != 0 && dunmoral::calendars::CalendarDates(year, known, records) ==
-                          dunmoral::SeasonStatus::YearOutOfRange) {
-        return DUNMORAL_ERROR_YEAR_OUT_OF_RANGE;
+    try {
+        if (known != 0 && dunmoral::calendars::CalendarDates(year, known, records) ==
+                              dunmoral::SeasonStatus::YearOutOfRange) {
+            return DUNMORAL_ERROR_YEAR_OUT_OF_RANGE;
+        }
+    } catch (const std::bad_alloc&) {
+        return DUNMORAL_ERROR_OUT_OF_MEMORY;
     }
     const std::size_t room = static_cast<std::size_t>(std::max<int32_t>(capacity, 0));
     for (std::size_t i = 0; i < records.size() && i < room; ++i) out[i] = ToC(records[i]);
     *count = static_cast<int32_t>(records.size());
     return DUNMORAL_OK;
+}
+
+int dunmoral_parse_calendars(const char* list, uint32_t* calendars) {
+    if (!list || !calendars) return DUNMORAL_ERROR_NULL_POINTER;
+    try {
+        std::string error;
+        std::uint32_t bits = 0;
+        if (!dunmoral::calendars::ParseCalendars(list, bits, error)) return DUNMORAL_ERROR_BAD_CALENDARS;
+        *calendars = bits;
+        return DUNMORAL_OK;
+    } catch (const std::bad_alloc&) {
+        return DUNMORAL_ERROR_OUT_OF_MEMORY;
+    }
 }
 
 }  // extern "C"

@@ -18,6 +18,7 @@
 #include "seasons/true_season.h"
 #include "zone/zone.h"
 #include "ephemeris/earth_distance.h"
+#include "uncertainty/event_uncertainty.h"
 
 // An opened zone holds its rules, read once from its file or TZ rule
 // (zone/zone.h), so that threads can read zones of their own at once
@@ -314,6 +315,8 @@ const char* dunmoral_status_message(int status) {
             return "local zone: TZ is not a well-formed time zone rule";
         case DUNMORAL_ERROR_BAD_SYSTEM_ZONE:
             return "local zone: the system's zone file is no zone file";
+        case DUNMORAL_ERROR_BAD_CALENDARS:
+            return "calendars must be a comma-separated list of persian, bahai, japan, china, all";
         default:
             return "unknown status";
     }
@@ -402,6 +405,17 @@ int dunmoral_sun_distance_au(double jde_tt, double* distance_au) {
     if (!HasDeltaTAt(jde_tt)) return DUNMORAL_ERROR_INSTANT_OUT_OF_RANGE;
     if (!distance_au) return DUNMORAL_ERROR_NULL_POINTER;
     *distance_au = dunmoral::ephemeris::GeometricEarthSunDistance(jde_tt).distanceAu;
+    return DUNMORAL_OK;
+}
+
+int dunmoral_event_uncertainty(int32_t event, double jde_tt, int32_t scale, double* uncertainty_s) {
+    const events::EventRow* row = EventAtIndex(event);
+    if (!row) return DUNMORAL_ERROR_UNKNOWN_EVENT;
+    TimeScale s{};
+    if (!ToScale(scale, s)) return DUNMORAL_ERROR_BAD_SCALE;
+    if (!HasDeltaTAt(jde_tt)) return DUNMORAL_ERROR_INSTANT_OUT_OF_RANGE;
+    if (!uncertainty_s) return DUNMORAL_ERROR_NULL_POINTER;
+    *uncertainty_s = dunmoral::uncertainty::EventUncertaintySeconds(*row, jde_tt, s);
     return DUNMORAL_OK;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // How far an instant of the true model may be from the truth on a given
 // clock: the model's own error in TT, and Delta T's on the clocks of the
-// Earth's rotation (UT1, UTC and the zones built on UTC). README.md gives the
-// method and its sources.
+// Earth's rotation (UT1, UTC and the zones built on UTC). doc/time-scales.md
+// gives the method and its sources.
 
 #include <cstdint>
 
@@ -42,7 +42,7 @@ double ApsisErrorSeconds(std::int32_t year);
 //            of 1.78 ms per root century (Huber 2000, as Espenak and Meeus
 //            2006 quote it), 1.78e-3 * 36525 * sqrt(T^3 / 3), T = L / 100,
 //            which takes over after about 280 years.
-// Reference: README.md (this folder), with each source and its span.
+// Reference: doc/time-scales.md, with each source and its span.
 double DeltaTUncertaintySeconds(double jdeTT);
 
 enum class InstantKind { SolarLongitude, Apsis };

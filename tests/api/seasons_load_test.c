@@ -46,6 +46,8 @@ typedef int (*year_events_function)(int32_t, uint32_t, int32_t, const dunmoral_z
                                     dunmoral_event_record *, size_t, size_t *);
 typedef int (*next_posix_function)(int64_t, uint32_t, const dunmoral_zone *, dunmoral_event_record *);
 typedef int (*next_jde_function)(double, uint32_t, const dunmoral_zone *, dunmoral_event_record *);
+typedef int (*event_uncertainty_function)(int32_t, double, int32_t, double *);
+typedef int (*parse_calendars_function)(const char *, uint32_t *);
 
 static season_start_function season_start;
 static event_count_function event_count;
@@ -62,6 +64,8 @@ static zone_reading_function zone_reading;
 static year_events_function year_events;
 static next_posix_function next_after_posix;
 static next_jde_function next_after_jde;
+static event_uncertainty_function event_uncertainty;
+static parse_calendars_function parse_calendars;
 static year_range_function year_range;
 static status_message_function status_message;
 static version_function seasons_version;
@@ -215,6 +219,8 @@ static int load_event_functions(library_handle library) {
         {"dunmoral_year_events", &year_events, sizeof year_events},
         {"dunmoral_next_event_after_posix", &next_after_posix, sizeof next_after_posix},
         {"dunmoral_next_event_after_jde", &next_after_jde, sizeof next_after_jde},
+        {"dunmoral_event_uncertainty", &event_uncertainty, sizeof event_uncertainty},
+        {"dunmoral_parse_calendars", &parse_calendars, sizeof parse_calendars},
     };
     size_t i;
     for (i = 0; i < sizeof table / sizeof table[0]; ++i) {
@@ -464,6 +470,81 @@ static void check_next_events(void) {
     zone_close(utc);
 }
 
+/* The uncertainty of the events of a year: by the catalogue's row (the
+ * apsides in minutes), on the record's clock; 2026's March equinox as the
+ * calendar dates give it in UTC (1.640 s), its century's 0.42 s in TT and
+ * 154.88 s for the apsides; UT1 as UTC. Every event of the first and last
+ * years has one; bad arguments leave the output alone. */
+static void check_event_uncertainties(void) {
+    dunmoral_event_record records[32];
+    dunmoral_zone *berlin = NULL;
+    size_t count = 0, i;
+    double u = 0, tt = 0, ut1 = 0, untouched = -7.0;
+    int32_t year;
+    CHECK(zone_open("+01:00", &berlin) == DUNMORAL_OK);
+    CHECK(year_events(2026, DUNMORAL_GROUP_ALL, DUNMORAL_MODEL_TRUE, berlin, records, 32, &count) == DUNMORAL_OK);
+    for (i = 0; i < count; ++i) {
+        const dunmoral_event_record *r = &records[i];
+        const int apsis = r->event == event_index("perihelion") || r->event == event_index("aphelion");
+        CHECK(event_uncertainty(r->event, r->jde_tt, r->local.scale, &u) == DUNMORAL_OK);
+        CHECK(event_uncertainty(r->event, r->jde_tt, DUNMORAL_SCALE_TT, &tt) == DUNMORAL_OK);
+        CHECK(event_uncertainty(r->event, r->jde_tt, DUNMORAL_SCALE_UT1, &ut1) == DUNMORAL_OK);
+        CHECK(r->local.scale == DUNMORAL_SCALE_UTC && ut1 == u);
+        CHECK(tt == (apsis ? 154.88 : 0.42));
+        CHECK(u - tt > 1.0 && u - tt < 1.8); /* twice Delta T's standard error in 2026 */
+        if (r->event == event_index("march-equinox")) CHECK(fabs(u - 1.640) < 0.0006);
+    }
+    for (year = -4000; year <= 5350; year += 9350) {
+        CHECK(year_events(year, DUNMORAL_GROUP_ALL, DUNMORAL_MODEL_TRUE, berlin, records, 32, &count) == DUNMORAL_OK);
+        for (i = 0; i < count; ++i) {
+            u = -1.0;
+            CHECK(event_uncertainty(records[i].event, records[i].jde_tt, DUNMORAL_SCALE_UTC, &u) == DUNMORAL_OK);
+            CHECK(u > 1.0 && u < 20000.0);
+        }
+    }
+    zone_close(berlin);
+    u = untouched;
+    {
+        static const struct { int32_t event; double jde; int32_t scale; int status; } bad[] = {
+            {-1, 2461120.0, DUNMORAL_SCALE_UTC, DUNMORAL_ERROR_UNKNOWN_EVENT},
+            {26, 2461120.0, DUNMORAL_SCALE_UTC, DUNMORAL_ERROR_UNKNOWN_EVENT},
+            {0, 2461120.0, 3, DUNMORAL_ERROR_BAD_SCALE},
+            {0, 2461120.0, -1, DUNMORAL_ERROR_BAD_SCALE},
+            {0, 1e300, DUNMORAL_SCALE_TT, DUNMORAL_ERROR_INSTANT_OUT_OF_RANGE},
+            {0, 2451545.0 + 3400 * 365.25, DUNMORAL_SCALE_TT, DUNMORAL_ERROR_INSTANT_OUT_OF_RANGE},
+            {0, 2451545.0 - 6002 * 365.25, DUNMORAL_SCALE_UTC, DUNMORAL_ERROR_INSTANT_OUT_OF_RANGE},
+        };
+        for (i = 0; i < sizeof bad / sizeof bad[0]; ++i) {
+            CHECK(event_uncertainty(bad[i].event, bad[i].jde, bad[i].scale, &u) == bad[i].status);
+        }
+        CHECK(event_uncertainty(0, nan(""), DUNMORAL_SCALE_TT, &u) == DUNMORAL_ERROR_INSTANT_OUT_OF_RANGE);
+        CHECK(event_uncertainty(0, 2461120.0, DUNMORAL_SCALE_TT, NULL) == DUNMORAL_ERROR_NULL_POINTER);
+        CHECK(u == untouched);
+    }
+}
+
+/* The command's --calendar words, and what is refused. */
+static void check_calendar_lists(void) {
+    static const struct { const char *list; int status; uint32_t calendars; } lists[] = {
+        {"persian", DUNMORAL_OK, DUNMORAL_DATES_PERSIAN},
+        {"bahai,japan", DUNMORAL_OK, DUNMORAL_DATES_BAHAI | DUNMORAL_DATES_JAPAN},
+        {"china,china", DUNMORAL_OK, DUNMORAL_DATES_CHINA},
+        {"all", DUNMORAL_OK, DUNMORAL_DATES_ALL},
+        {"", DUNMORAL_ERROR_BAD_CALENDARS, 99},
+        {"persian,", DUNMORAL_ERROR_BAD_CALENDARS, 99},
+        {"Persian", DUNMORAL_ERROR_BAD_CALENDARS, 99},
+        {"hebrew", DUNMORAL_ERROR_BAD_CALENDARS, 99},
+    };
+    size_t i;
+    for (i = 0; i < sizeof lists / sizeof lists[0]; ++i) {
+        uint32_t calendars = 99;
+        CHECK(parse_calendars(lists[i].list, &calendars) == lists[i].status);
+        CHECK(calendars == lists[i].calendars);
+    }
+    CHECK(parse_calendars(NULL, NULL) == DUNMORAL_ERROR_NULL_POINTER);
+    CHECK(strstr(status_message(DUNMORAL_ERROR_BAD_CALENDARS), "persian, bahai, japan, china, all") != NULL);
+}
+
 int main(void) {
     library_handle library = open_library(DUNMORAL_SEASONS_LIBRARY);
     if (!library) {
@@ -495,6 +576,8 @@ int main(void) {
     check_year_events();
     check_next_events();
     check_any_event_arguments();
+    check_event_uncertainties();
+    check_calendar_lists();
 
     CHECK(close_library(library) == 0);
     if (failures) {

@@ -1,9 +1,12 @@
 // The C API, every argument drawn from the bytes: a call selector, then
-// int32 arguments, little-endian, zero past the end.
+// int32 arguments, little-endian, zero past the end. Selector bit 0x200 calls
+// dunmoral_event_uncertainty with the year and model words as the two
+// halves of the JDE's bits, any double.
 // Properties: every status is one of the documented ones and has its own
 // message; an error leaves the output untouched, byte for byte; a result is
 // within the ranges the header gives.
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -50,6 +53,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool nullOutput = (call & 0x100) != 0;
 
     int status;
+    if ((call & 0x200) != 0) {
+        const std::uint64_t bits = (std::uint64_t{static_cast<std::uint32_t>(year)} << 32) |
+                                   static_cast<std::uint32_t>(model);
+        double jde;
+        std::memcpy(&jde, &bits, sizeof jde);
+        double out = -7.0;
+        status = dunmoral_event_uncertainty(event, jde, scale, nullOutput ? nullptr : &out);
+        if (status == DUNMORAL_OK) {
+            FUZZ_CHECK(std::isfinite(out) && out > 0.0);
+        } else {
+            FUZZ_CHECK(out == -7.0);
+            FUZZ_CHECK(status == DUNMORAL_ERROR_UNKNOWN_EVENT || status == DUNMORAL_ERROR_BAD_SCALE ||
+                       status == DUNMORAL_ERROR_INSTANT_OUT_OF_RANGE || status == DUNMORAL_ERROR_NULL_POINTER);
+        }
+        FUZZ_CHECK(std::strcmp(dunmoral_status_message(status), "unknown status") != 0);
+        return 0;
+    }
     if ((call & 1) == 0) {
         dunmoral_season_instant out;
         std::memset(&out, 0xA5, sizeof out);

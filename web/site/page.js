@@ -1,5 +1,6 @@
-// The season page. Every event, instant and date, the next event, the
-// season each start begins and the calendar file come from the C++ in
+// The season page. Every event, instant and date, its uncertainty, the next
+// event, the season each start begins, the calendar file and the calendar
+// dates of the year come from the C++ in
 // dunmoral-seasons.js; this script asks the browser for a zone's offset at
 // each instant, writes dates and times through Intl in the reader's locale,
 // and draws.
@@ -428,7 +429,132 @@
     const when = document.createElement('p');
     when.appendChild(timeElement(start));
     item.append(when);
+    if (Number.isFinite(start.instant.uncertaintyS)) {
+      const uncertainty = document.createElement('p');
+      uncertainty.className = 'uncertainty';
+      uncertainty.textContent = word('uncertainty', { amount: amountText(start.instant.uncertaintyS) });
+      item.append(uncertainty);
+    }
     return item;
+  }
+
+  // A length of time in seconds as the reader's locale writes it, in the
+  // largest unit it reaches (seconds, minutes or hours), to two figures or so.
+  function amountText(seconds) {
+    const [value, unit] = seconds < 60 ? [seconds, 'second']
+      : (seconds < 3600 ? [seconds / 60, 'minute'] : [seconds / 3600, 'hour']);
+    return unitText(value, unit, 'short', value < 10 ? 1 : 0);
+  }
+
+  // A margin: seconds below a minute, else hours and minutes.
+  function marginText(seconds) {
+    if (seconds < 60) return unitText(seconds, 'second', 'short', 1);
+    const minutes = Math.floor(seconds / 60);
+    const parts = [];
+    if (minutes >= 60) parts.push(unitText(Math.floor(minutes / 60), 'hour', 'short'));
+    if (minutes % 60 || minutes < 60) parts.push(unitText(minutes % 60, 'minute', 'short'));
+    return parts.join(' ');
+  }
+
+  // --- The calendar dates ------------------------------------------------
+
+  const CALENDAR_WORDS = { persian: 'calendarPersian', bahai: 'calendarBahai',
+    japan: 'calendarJapan', china: 'calendarChina' };
+  // The language of each calendar's own names.
+  const CALENDAR_LANGS = { persian: 'fa', bahai: 'fa', japan: 'ja', china: 'zh-Hans' };
+
+  // An ISO 8601 date of astronomical years ("2026-03-21", "-0001-03-22").
+  function isoParts(text) {
+    const m = /^(-?)(\d+)-(\d{2})-(\d{2})$/.exec(text);
+    const year = Number(m[2]) * (m[1] ? -1 : 1);
+    return { year, month: Number(m[3]), day: Number(m[4]) };
+  }
+
+  // A proleptic Gregorian date in the reader's locale, as a time element
+  // where HTML's dates hold its year, else a span.
+  function dateElement(text) {
+    const parts = isoParts(text);
+    const valid = parts.year >= 1 && parts.year <= 9999;
+    const node = document.createElement(valid ? 'time' : 'span');
+    if (valid) node.setAttribute('datetime', text);
+    node.textContent = dateText(text);
+    if (locale.toLowerCase().split('-')[0] !== language) node.lang = locale;
+    return node;
+  }
+
+  function dateText(text) {
+    const parts = isoParts(text);
+    const year = parts.year <= 0 ? parts.year - 1 : parts.year;
+    return civilText({ year, month: parts.month, day: parts.day, weekday: 0 },
+      { year: 'numeric', month: 'long', day: 'numeric' });
+  }
+
+  // One date: its names, its day, the calendar's year, the margin and the
+  // uncertainty, and a warning where the margin is inside the uncertainty.
+  function dateItem(date) {
+    const item = document.createElement('li');
+    item.dataset.date = date.id;
+    const heading = document.createElement('p');
+    heading.className = 'date-name';
+    const name = document.createElement('span');
+    name.textContent = date.name;
+    name.lang = 'en';
+    const native = document.createElement('span');
+    native.textContent = date.native_name;
+    native.lang = CALENDAR_LANGS[date.calendar];
+    heading.append(name, ' (', native, ')');
+    if (date.calendar_year !== undefined) {
+      const key = date.calendar === 'persian' ? 'persianYear' : 'bahaiYear';
+      heading.append(', ' + word(key, { year: new Intl.NumberFormat(undefined, { useGrouping: false })
+        .format(date.calendar_year), days: new Intl.NumberFormat().format(date.year_length_days) }));
+    }
+    heading.append(': ', dateElement(date.date));
+    const margin = document.createElement('p');
+    margin.className = 'margin';
+    margin.textContent = word('margin', { margin: marginText(date.margin_s),
+      uncertainty: amountText(date.uncertainty_s) });
+    item.append(heading, margin);
+    if (date.close) {
+      item.classList.add('close');
+      const warning = document.createElement('p');
+      warning.className = 'close-warning';
+      const mark = document.createElement('strong');
+      mark.textContent = '\u26a0';
+      mark.setAttribute('aria-hidden', 'true');
+      // The instant lies before the boundary where the other side's date is later.
+      const later = compareIso(date.other_date, date.date) > 0;
+      warning.append(mark, ' ', word(later ? 'closeBefore' : 'closeAfter', {
+        margin: marginText(date.margin_s), uncertainty: amountText(date.uncertainty_s),
+        date: dateText(date.date), other: dateText(date.other_date) }));
+      item.append(warning);
+    }
+    return item;
+  }
+
+  function compareIso(a, b) {
+    const x = isoParts(a), y = isoParts(b);
+    return (x.year - y.year) || (x.month - y.month) || (x.day - y.day);
+  }
+
+  // The dates of the four calendars for the year shown, from the C++'s
+  // CalendarDatesJson, the command's JSON for `dunmoral dates`.
+  function showDates(year) {
+    const dates = JSON.parse(seasons.calendarDates(year));
+    $('dates-heading').textContent = word('datesHeading', { year: yearInWords(year) });
+    const panel = $('dates');
+    panel.replaceChildren();
+    for (const calendar of Object.keys(CALENDAR_WORDS)) {
+      const own = dates.filter((d) => d.calendar === calendar);
+      if (own.length === 0) continue;
+      const heading = document.createElement('h3');
+      heading.id = 'dates-' + calendar;
+      heading.textContent = word(CALENDAR_WORDS[calendar]);
+      const list = document.createElement('ul');
+      list.className = 'dates';
+      list.setAttribute('aria-labelledby', heading.id);
+      list.append(...own.map(dateItem));
+      panel.append(heading, list);
+    }
   }
 
   function showYear(year) {
@@ -455,6 +581,7 @@
 
     $('starts').replaceChildren(...shown.map(eventItem));
     drawWheel(year, m, starts, shown);
+    showDates(year);
     writeUrl();
     return true;
   }

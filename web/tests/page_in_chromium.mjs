@@ -2,7 +2,8 @@
 // 127.0.0.1 and opened with the browser's zone forced, for zones with
 // different rules, it must show the same local true instants and offsets as
 // the native command (`dunmoral --model true --zone ZONE --format json
-// YEAR`); a bad year gives an alert and the page goes on working; nothing
+// YEAR`); the calendar dates and uncertainties are shown; a bad year gives
+// an alert and the page goes on working; nothing
 // is written to the console as an error; it also works opened as a file.
 //
 // Usage: node page_in_chromium.mjs SITE_DIR CHROMIUM SEASON_TABLE DUNMORAL SHOT_DIR
@@ -411,6 +412,40 @@ try {
         check(errors.length === 0, `${locale}: console errors ${JSON.stringify(errors)}`);
         await context.close();
     }
+
+    // The calendar dates of the year shown and the events' uncertainties:
+    // 2026's Nowruz of 1405 and Naw-Rúz on 21 March, each with its margin, no
+    // date too close to call; the March equinox's ± as the module computes
+    // it, none in the mean model; 2083's Spring Commences too close to call in
+    // Beijing, leaning to 3 February.
+    const datesContext = await browser.newContext({ timezoneId: 'Asia/Tehran', locale: 'en-GB' });
+    const dated = await openPage(datesContext, origin + '/?year=2026');
+    const dateText = (id) => dated.page.textContent(`#dates [data-date="${id}"]`);
+    const nowruz = [await dateText('nowruz'), await dateText('naw-ruz')];
+    check(/year 1405, 365 days: 21 March 2026/.test(nowruz[0]) && /Margin 6 hrs 15 mins/.test(nowruz[0]) &&
+        await dated.page.getAttribute('#dates [data-date="nowruz"] time', 'datetime') === '2026-03-21',
+        `2026: Nowruz 1405 on 21 March, "${nowruz[0]}"`);
+    check(/Naw-Rúz.*year 183: 21 March 2026/.test(nowruz[1]) && /Margin 9 secs, uncertainty ±\s1.6 secs/.test(nowruz[1]),
+        `2026: Naw-Rúz on 21 March, 9 s from the sunset, "${nowruz[1]}"`);
+    check(await dated.page.locator('#dates li').count() === 28 &&
+        await dated.page.locator('#dates .close-warning').count() === 0, '2026: 28 calendar dates, none close');
+    const equinox = module.yearEvents(2026, 1, 1)[0];
+    const uncertaintyShown = await dated.page.textContent('#starts li:has([data-event="march-equinox"]) .uncertainty');
+    check(uncertaintyShown === `Uncertainty: \u00b1\u00a0${equinox.uncertaintyS.toFixed(1)} secs`,
+        `the March equinox's uncertainty: "${uncertaintyShown}" for ${equinox.uncertaintyS} s`);
+    await dated.page.check('input[name="model"][value="mean"]');
+    check(await dated.page.locator('#starts .uncertainty').count() === 0 &&
+        await dated.page.locator('#dates li').count() === 28, 'the mean model: no uncertainty, the same dates');
+    await dated.page.check('input[name="model"][value="true"]');
+    await showYear(dated.page, 2083);
+    const warning = await dated.page.textContent('#dates [data-date="lichun"] .close-warning');
+    check(/34.5 secs before .* leans to 3 February 2083, but it may be 4 February 2083/.test(warning) &&
+        await dated.page.locator('#dates .close-warning').count() === 1,
+        `2083: Spring Commences too close to call, "${warning}"`);
+    pages.push(['dates-2083', await dated.page.content()]);
+    await checkAccessibility(dated.page, 'calendar dates');
+    check(dated.errors.length === 0, `calendar dates: console errors ${JSON.stringify(dated.errors)}`);
+    await datesContext.close();
 
     // A 320 px screen: every control a 24 px target at least, the wheel's
     // labels (the apsides' among them) 12 px at least, nothing to scroll

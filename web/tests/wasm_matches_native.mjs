@@ -1,8 +1,9 @@
 // The season page's WebAssembly against the same C++ built natively: for a
 // table of years, the mean JDEs bit for bit, the true ones within a
 // millisecond (libm's sin and cos may differ by an ulp), the UTC clock
-// readings within the second that such a difference can tip, and the civil
-// dates at several zone offsets exactly.
+// readings within the second that such a difference can tip, the civil
+// dates at several zone offsets exactly, the uncertainties and the calendar
+// dates.
 //
 // Usage: node wasm_matches_native.mjs SITE_SCRIPT SEASON_TABLE
 // Exit 77 (skipped) when the native season_table has not been built.
@@ -10,7 +11,7 @@
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { resolve } from 'node:path';
+import { dirname, resolve } from 'node:path';
 
 const [scriptPath, tablePath] = process.argv.slice(2);
 if (!existsSync(tablePath)) {
@@ -78,8 +79,12 @@ for (const year of eventYears) {
         check(Math.abs((g.dayNumber - w.dayNumber) * 86400 + g.secondOfDay - w.secondOfDay) <= 1,
             `${name}: UTC clock from native`);
         check(Math.abs(g.distanceAu - w.distanceAu) < 1e-12, `${name}: distance ${g.distanceAu}, native ${w.distanceAu}`);
+        check(Math.abs(g.uncertaintyS - w.uncertaintyS) < 1e-9 * w.uncertaintyS,
+            `${name}: uncertainty ${g.uncertaintyS}, native ${w.uncertaintyS}`);
     });
 }
+check(seasons.yearEvents(2024, 1, 0).every((e) => Number.isNaN(e.uncertaintyS)),
+    'the mean model\'s instants have no uncertainty');
 check(seasons.yearEvents(2024, 2, 0).length === 0 && seasons.yearEvents(2024, 1, 0).length === 4 &&
     seasons.yearEvents(2024, 0, 1).length === 0 && seasons.yearEvents(last + 1, 1, 1).length === 0,
     'the mean model has the seasons only; no group and a year out of range give none');
@@ -109,6 +114,29 @@ check(ics.startsWith('BEGIN:VCALENDAR\r\n') && ics.endsWith('END:VCALENDAR\r\n')
     `the calendar of 2026: ${uids.length} events`);
 check(seasons.calendarFile(0, 1, 1, false, 0) === '' && seasons.calendarFile(2026, 2, 0, false, 0) === '',
     'no calendar before year 1 or for the mean model\'s terms');
+
+// The calendar dates against the native command's (build/default/dunmoral
+// beside the table): the same dates and calendar years, margins within the
+// millisecond the instants may differ by; none outside the true model's years.
+const nativeCommand = resolve(dirname(tablePath), '..', 'dunmoral');
+if (existsSync(nativeCommand)) {
+    for (const year of [first, -1, 2026, 2083, last]) {
+        const want = JSON.parse(execFileSync(nativeCommand, ['dates', String(year), '--format', 'json'],
+            { encoding: 'utf8' }));
+        const got = JSON.parse(seasons.calendarDates(year));
+        check(got.length === want.length, `${year}: ${got.length} calendar dates, native ${want.length}`);
+        want.forEach((w, k) => {
+            const g = got[k] || {};
+            const same = ['calendar', 'id', 'date', 'calendar_year', 'other_date', 'close']
+                .filter((f) => g[f] !== w[f]);
+            check(same.length === 0 && Math.abs(g.margin_s - w.margin_s) <= 0.002 &&
+                Math.abs(g.uncertainty_s - w.uncertainty_s) <= 0.001,
+                `${year} ${w.calendar} ${w.id}: ${JSON.stringify(g)}, native ${JSON.stringify(w)}`);
+        });
+    }
+}
+check(seasons.calendarDates(first - 1) === '[]' && seasons.calendarDates(last + 1) === '[]',
+    'no calendar dates outside the true model\'s years');
 
 // A leap second (2016-12-31T23:59:60Z) seen an hour east and an hour west.
 const leapEast = seasons.civilTimeAt(2457754, 86400, 3600);

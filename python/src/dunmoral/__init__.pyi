@@ -3,6 +3,7 @@ from typing import Iterable, NamedTuple, Optional, Sequence
 
 __version__: str
 LANGUAGES: tuple[str, ...]
+CALENDARS: tuple[str, ...]
 
 class Reading(NamedTuple):
     year: int
@@ -27,6 +28,27 @@ class Event:
     distance_au: Optional[float]
     utc_reading: Optional[Reading]
     local_reading: Reading
+    uncertainty_s: Optional[float]
+
+class CalendarDate(NamedTuple):
+    calendar: str
+    id: str
+    name: str
+    native_name: str
+    year: int
+    date: Optional[datetime.date]
+    iso_date: str
+    calendar_year: Optional[int]
+    year_length_days: Optional[int]
+    instant_utc: Optional[datetime.datetime]
+    instant_jde: float
+    boundary_utc: Optional[datetime.datetime]
+    boundary_jde: float
+    margin_s: float
+    uncertainty_s: float
+    close: bool
+    other_date: Optional[datetime.date]
+    other_iso_date: str
 
 def seasons(year: int, *, model: str = ..., zone: str = ..., language: str = ...) -> list[Event]: ...
 def events(
@@ -39,3 +61,4 @@ def next_event(
     zone: str = ...,
     language: str = ...,
 ) -> Event: ...
+def dates(year: int, *, calendar: str | Iterable[str] = ...) -> list[CalendarDate]: ...
