@@ -40,6 +40,7 @@ void WriteCalendarEvent(OutputBuffer& out, const SeasonSettings& settings,
     facts.quantity = record.event != nullptr ? record.event->quantity : events::EventQuantity::SolarLongitude;
     facts.longitudeDeg = record.longitudeDeg;
     facts.utc = record.instant.clock;
+    facts.jdeTT = record.instant.jdeTT;
     std::string text;
     icalendar::AppendEvent(text, icalendar::SunCalendarEvent(facts), settings.stampSeconds);
     Append(out, text);

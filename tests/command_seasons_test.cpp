@@ -570,7 +570,20 @@ TEST(CommandIcs, DescribesTheModel) {
                                       "in the northern hemisphere. Mean model"),
               std::string::npos) << mean.out;
     EXPECT_NE(unfolded(truth.out).find("True model"), std::string::npos);
-    EXPECT_NE(unfolded(truth.out).find("within 1 s of JPL's DE431"), std::string::npos);
+    // The uncertainty is the instant's own: under a second in UTC in 2024,
+    // hours where Delta T is a forecast of 40,000 s (5350).
+    auto uncertainty = [&](const std::string& text) {
+        const std::string lead = "may be off by up to ";
+        const std::size_t at = unfolded(text).find(lead);
+        return at == std::string::npos ? -1.0 : std::stod(unfolded(text).substr(at + lead.size()));
+    };
+    const double near = uncertainty(truth.out);
+    EXPECT_GT(near, 0.0) << truth.out;
+    EXPECT_LT(near, 1.0);
+    const CommandRun far = Dunmoral("--format ics 5350");
+    ASSERT_EQ(far.status, 0) << far.err;
+    EXPECT_GT(uncertainty(far.out), 3600.0);
+    EXPECT_EQ(unfolded(far.out).find("1955"), std::string::npos);
 }
 
 }  // namespace

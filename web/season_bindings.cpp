@@ -242,6 +242,7 @@ std::string CalendarFile(int year, int groups, int model, bool southern, double 
         facts.quantity = event.event->quantity;
         facts.longitudeDeg = event.event->longitudeDeg;
         facts.utc = event.instant.clock;
+        facts.jdeTT = event.instant.jdeTT;
         icalendar::AppendEvent(text, icalendar::SunCalendarEvent(facts),
                                static_cast<std::int64_t>(stampSeconds));
     }

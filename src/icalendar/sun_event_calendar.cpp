@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "seasons/true_season.h"
+#include "uncertainty/instant_uncertainty.h"
 
 namespace dunmoral::icalendar {
 namespace {
@@ -21,32 +22,42 @@ std::string LongitudeText(double longitudeDeg) {
     return text;
 }
 
-// The apsides' accuracy against DE431 over 1600..2400 (see the README): the
-// distance's extremum is flat, and the Moon moves the perihelion's by hours.
-std::string ApsisText(const SunEventFacts& facts) {
-    const bool perihelion = facts.quantity == events::EventQuantity::Perihelion;
-    return std::string("True model: the instant of the Earth's ") + (perihelion ? "least" : "greatest") +
-           " distance from the Sun (centre to centre, without light time), from the VSOP87 "
-           "theory; over 1600..2400 " +
-           (perihelion ? "99% of perihelia lie within 5 minutes" : "every aphelion lies within 2 minutes") +
-           " of JPL's DE431 ephemeris, and the distance within 1e-6 au.";
+// "The UTC time may be off by up to 1.7 s": the instant's uncertainty in UTC,
+// rounded up (to the tenth below 10 s, to the second above), so that the
+// text never claims more than the figure.
+std::string UncertaintyText(const SunEventFacts& facts) {
+    const bool apsis = facts.quantity != events::EventQuantity::SolarLongitude;
+    const double seconds = uncertainty::InstantUncertaintySeconds(
+        facts.jdeTT, TimeScale::UTC,
+        apsis ? uncertainty::InstantKind::Apsis : uncertainty::InstantKind::SolarLongitude);
+    if (!std::isfinite(seconds)) return "";
+    char text[64];
+    if (seconds < 10.0) {
+        std::snprintf(text, sizeof text, "%.1f", std::ceil(seconds * 10.0) / 10.0);
+    } else {
+        std::snprintf(text, sizeof text, "%.0f", std::ceil(seconds));
+    }
+    return std::string(" The UTC time may be off by up to ") + text +
+           " s: the model's largest error against JPL's DE431 ephemeris in that century, "
+           "plus twice the standard error of Delta T.";
 }
 
 std::string ModelText(const SunEventFacts& facts) {
-    if (facts.quantity != events::EventQuantity::SolarLongitude) return ApsisText(facts);
-    if (facts.model == SeasonModel::True) {
-        std::string text = "True model: ";
-        if (!std::isnan(facts.longitudeDeg)) {
-            text += "the instant the Sun's apparent longitude reaches " +
-                    LongitudeText(facts.longitudeDeg) + " degrees, ";
-        }
-        return text + "from the VSOP87 theory, " + TrueModelAccuracy(facts.year) +
-               " (in TT). The UTC time also carries the uncertainty of Delta T, which "
-               "grows before 1955.";
+    if (facts.model != SeasonModel::True) {
+        return "Mean model: Meeus's polynomial for the mean " + std::string(facts.name) +
+               ", within about 20 minutes of the true instant from 1900 to 2100 and less "
+               "accurate far from 2000.";
     }
-    return "Mean model: Meeus's polynomial for the mean " + std::string(facts.name) +
-           ", within about 20 minutes of the true instant from 1900 to 2100 and less "
-           "accurate far from 2000.";
+    std::string text = "True model: ";
+    if (facts.quantity != events::EventQuantity::SolarLongitude) {
+        const bool perihelion = facts.quantity == events::EventQuantity::Perihelion;
+        text += std::string("the instant of the Earth's ") + (perihelion ? "least" : "greatest") +
+                " distance from the Sun (centre to centre, without light time), ";
+    } else if (!std::isnan(facts.longitudeDeg)) {
+        text += "the instant the Sun's apparent longitude reaches " + LongitudeText(facts.longitudeDeg) +
+                " degrees, ";
+    }
+    return text + "from the VSOP87 theory." + UncertaintyText(facts);
 }
 
 std::string Description(const SunEventFacts& facts) {
@@ -59,25 +70,6 @@ std::string Description(const SunEventFacts& facts) {
 }
 
 }  // namespace
-
-std::string TrueModelAccuracy(std::int32_t year) {
-    // Measured over every event of every year (see the README), rounded up;
-    // DE431 itself serves as the truth.
-    struct Band {
-        std::int32_t first, last, seconds;
-    };
-    constexpr Band kBands[] = {{1600, 2400, 1},
-                               {900, 3200, 2},
-                               {-3000, 5000, 25},
-                               {kTrueModelFirstYear, kTrueModelLastYear, 40}};
-    for (const Band& band : kBands) {
-        if (year >= band.first && year <= band.last) {
-            return "within " + std::to_string(band.seconds) + " s of JPL's DE431 ephemeris in " +
-                   std::to_string(band.first) + ".." + std::to_string(band.last);
-        }
-    }
-    return "outside the years the true model answers for";
-}
 
 std::string SunCalendarName(bool southern, bool seasonsOnly) {
     return std::string(seasonsOnly ? "Seasons (" : "The Sun's year (") + (southern ? "south" : "north") + ")";

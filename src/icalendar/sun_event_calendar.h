@@ -24,22 +24,20 @@ struct SunEventFacts {
     events::EventQuantity quantity = events::EventQuantity::SolarLongitude;
     double longitudeDeg = 0;     // the Sun's apparent longitude it is defined by; NaN for none
     ClockReading utc{};          // the instant in UTC
+    double jdeTT = 0;            // the same instant, JDE in TT
 };
 
 // SunCalendarEvent: the VEVENT of an event.
 //   UID          "<year>-<id>@dunmoral", one per event and year
 //   SUMMARY      "Spring begins (March equinox)", or the event's name alone
-//   DESCRIPTION  the event, the season it begins, what defines it, the model
-//                and its accuracy (TrueModelAccuracy, or the apsides' own)
+//   DESCRIPTION  the event, the season it begins, what defines it, the model,
+//                and in the true model the uncertainty of the UTC time
+//                (uncertainty/instant_uncertainty.h), rounded up
 CalendarEvent SunCalendarEvent(const SunEventFacts& facts);
 
 // SunCalendarName: "Seasons (north)" or "Seasons (south)" for the seasons
 // alone; "The Sun's year (north)" and so on for any other events.
 std::string SunCalendarName(bool southern, bool seasonsOnly);
 
-// TrueModelAccuracy: the true model's accuracy in TT against JPL's DE431 in
-// the narrowest band of years holding year, as "within 1 s of JPL's DE431
-// ephemeris in 1600..2400".
-std::string TrueModelAccuracy(std::int32_t year);
 
 }  // namespace dunmoral::icalendar
