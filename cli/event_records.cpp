@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "event_names.h"
+#include "uncertainty/instant_uncertainty.h"
 #include "zone/utc_offset.h"
 
 namespace dunmoral::cli {
@@ -20,6 +21,17 @@ void PlaceInZone(const SeasonSettings& settings, SeasonRecord& record) {
         record.offset = {0, "?"};  // not for any year of the true model's range
     }
     record.civil = CivilTimeAtOffset(record.instant.clock, record.offset.seconds);
+}
+
+// How far a record's instant may be off on the settings' clock (a zone is
+// UTC moved); the mean model's polynomials are no estimate of the true
+// instant, so they have none.
+double UncertaintyOf(const SeasonSettings& settings, const SeasonRecord& record) {
+    if (settings.model != SeasonModel::True) return std::nan("");
+    const bool apsis = record.event != nullptr && record.event->quantity != events::EventQuantity::SolarLongitude;
+    return uncertainty::InstantUncertaintySeconds(
+        record.instant.jdeTT, settings.zone.scale,
+        apsis ? uncertainty::InstantKind::Apsis : uncertainty::InstantKind::SolarLongitude);
 }
 
 // The catalogue's row of a solar longitude asked for, so that --longitude 0
@@ -72,6 +84,7 @@ bool MakeYearRecords(const SeasonSettings& settings, std::int32_t year,
         record.longitudeDeg = record.event != nullptr ? record.event->longitudeDeg : instant.longitudeDeg;
         record.distanceAu = instant.distanceAu;
         record.instant = instant.instant;
+        record.uncertaintySeconds = UncertaintyOf(settings, record);
         PlaceInZone(settings, record);
         records.push_back(record);
     }

@@ -20,6 +20,7 @@ struct SeasonRecord {
     SeasonInstant instant{};  // in the zone's scale: UTC for offsets and zones
     CivilTime civil{};        // in the zone
     ZoneOffset offset;        // for offsets and zones only
+    double uncertaintySeconds = 0;  // on the zone's clock (uncertainty/); NaN in the mean model
 };
 
 // MakeYearRecords: the records of a year's events that the settings ask

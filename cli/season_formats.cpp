@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view kCsvHeader =
     "year,season,event,calendar,date_year,month,day,hour,minute,jde,"
     "model,zone,second,utc_offset,delta_t,id,longitude,distance_au,"
-    "name_en,name_pinyin,name_zh_hans,name_zh_hant,name_ja,name_vi";
+    "name_en,name_pinyin,name_zh_hans,name_zh_hant,name_ja,name_vi,uncertainty_s";
 
 // The names' columns, in the catalogue's languages' order.
 constexpr std::string_view kNameMembers[events::kNameLanguages] = {
@@ -137,6 +137,11 @@ char* PutMember(char* at, std::string_view prefix, std::string_view value) {
 // CSV, "null" in JSON.
 char* PutNumberOr(char* at, double value, std::string_view none) {
     return std::isnan(value) ? Put(at, none) : PutShortestDouble(at, value);
+}
+
+// Seconds to the millisecond, as Delta T is written, or none for NaN.
+char* PutSecondsOr(char* at, double seconds, std::string_view none) {
+    return std::isnan(seconds) ? Put(at, none) : PutDeltaT(at, seconds);
 }
 
 // A JSON string of UTF-8 text, with '"', '\\' and control characters escaped.
@@ -264,6 +269,7 @@ void WriteCsvFields(OutputBuffer& out, const SeasonSettings& settings, const Sea
         *at++ = ',';
         at = PutCsvField(at, NameIn(record, column, label));
     }
+    at = PutSecondsOr(Put(at, ","), record.uncertaintySeconds, "");
     Commit(out, at);
 }
 
@@ -297,6 +303,7 @@ void WriteJsonMembers(OutputBuffer& out, const SeasonSettings& settings,
         at = Put(Put(Put(at, ",\""), kNameMembers[column]), "\":");
         at = PutJsonString(at, NameIn(record, column, label));
     }
+    at = PutSecondsOr(Put(at, ",\"uncertainty_s\":"), record.uncertaintySeconds, "null");
     Commit(out, at);
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 // The command in SeasonYear's settings, which --model mean --zone TT
 // give: the report of SeasonYear, byte for byte.
-CommandRun FirstRelease(const std::string& arguments) { return Dunmoral("--model mean --zone TT " + arguments); }
+CommandRun MeanInTT(const std::string& arguments) { return Dunmoral("--model mean --zone TT " + arguments); }
 
 const std::string kReport2000 = WithUnixLineEnds(kExpectedReports[0].text);
 const std::string kReport2022 = WithUnixLineEnds(kExpectedReports[1].text);
@@ -38,7 +38,7 @@ TEST(Command, ReportsYearsAndRangesInTheOrderGiven) {
         {"-- 2000", kReport2000},
     };
     for (const Case& c : cases) {
-        const CommandRun run = FirstRelease(c.arguments);
+        const CommandRun run = MeanInTT(c.arguments);
         EXPECT_EQ(run.status, 0) << c.arguments;
         EXPECT_EQ(run.out, c.out) << c.arguments;
         EXPECT_EQ(run.err, "") << c.arguments;
@@ -46,7 +46,7 @@ TEST(Command, ReportsYearsAndRangesInTheOrderGiven) {
 }
 
 TEST(Command, TakesNegativeYearsAndRangesAcrossZero) {
-    const CommandRun run = FirstRelease("-10..10 -500");
+    const CommandRun run = MeanInTT("-10..10 -500");
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> firstDates;
     for (std::size_t at = run.out.find("Spring\nDate: "); at != std::string::npos;
@@ -61,7 +61,7 @@ TEST(Command, TakesNegativeYearsAndRangesAcrossZero) {
 }
 
 TEST(Command, ReachesBothEndsOfThe32BitRange) {
-    const CommandRun run = FirstRelease("2147483646..2147483647 -2147483648");
+    const CommandRun run = MeanInTT("2147483646..2147483647 -2147483648");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), 'W'), 3) << "three winter blocks";
 }
@@ -69,7 +69,7 @@ TEST(Command, ReachesBothEndsOfThe32BitRange) {
 TEST(Command, ReportsTheCurrentYearByDefault) {
     const std::time_t now = std::time(nullptr);
     const int year = std::gmtime(&now)->tm_year + 1900;
-    const CommandRun run = FirstRelease("");
+    const CommandRun run = MeanInTT("");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("Date: " + std::to_string(year) + "-03-"), std::string::npos) << run.out;
 }
@@ -80,7 +80,7 @@ TEST(Command, ExplainsBadUsage) {
         "--frob", "-x", "--format xml", "--format", "2000 --format=",
     };
     for (const char* arguments : cases) {
-        const CommandRun run = FirstRelease(arguments);
+        const CommandRun run = MeanInTT(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
         EXPECT_EQ(run.err.rfind("dunmoral: ", 0), 0u) << arguments << ": " << run.err;
@@ -89,7 +89,7 @@ TEST(Command, ExplainsBadUsage) {
 }
 
 TEST(Command, HelpAndVersion) {
-    const CommandRun help = FirstRelease("--help");
+    const CommandRun help = MeanInTT("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: dunmoral [OPTIONS]", 0), 0u);
     EXPECT_NE(help.out.find("no Delta T"), std::string::npos);
@@ -103,19 +103,19 @@ TEST(Command, HelpAndVersion) {
         "Gregorian, years " + std::to_string(std::max(1, dunmoral::kTrueModelFirstYear)) + " to " +
         std::to_string(std::min(9999, dunmoral::kTrueModelLastYear)) + ".";
     EXPECT_NE(help.out.find(icsYears), std::string::npos) << icsYears;
-    const CommandRun version = FirstRelease("--version");
+    const CommandRun version = MeanInTT("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "dunmoral " DUNMORAL_VERSION "\n");
 }
 
 TEST(Command, FailsWhenTheOutputCannotBeWritten) {
-    const CommandRun run = FirstRelease("2000 --format csv >/dev/full");
+    const CommandRun run = MeanInTT("2000 --format csv >/dev/full");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("dunmoral: ", 0), 0u) << run.err;
 }
 
 TEST(Command, EndsQuietlyWhenTheReaderGoesAway) {
-    const CommandRun run = FirstRelease("1..1000000 | head -n 3");
+    const CommandRun run = MeanInTT("1..1000000 | head -n 3");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Spring\nDate: 0001-03-23\nTime: 00:49\n");
     EXPECT_EQ(run.err, "");
@@ -155,7 +155,7 @@ const char* const kYears[] = {"2000", "1752", "-4712", "-5000", "2147483647"};
 
 void ExpectRecordAgreesWithReport(std::map<std::string, std::string> record, int season) {
     const std::string year = record["year"];
-    const std::string report = FirstRelease(year).out;
+    const std::string report = MeanInTT(year).out;
     EXPECT_EQ(record["season"], kSeasons[season]);
     EXPECT_EQ(record["event"], kEvents[season]);
     for (const auto& [name, value] : ReportFieldsOf(report, kHeadings[season])) {
@@ -170,7 +170,7 @@ void ExpectRecordAgreesWithReport(std::map<std::string, std::string> record, int
 TEST(Command, CsvAgreesWithTheReport) {
     std::string arguments = "--format csv";
     for (const char* year : kYears) arguments += std::string(" ") + year;
-    const CommandRun run = FirstRelease(arguments);
+    const CommandRun run = MeanInTT(arguments);
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream lines(run.out);
     std::string line;
@@ -178,7 +178,7 @@ TEST(Command, CsvAgreesWithTheReport) {
     const std::string kHeader =
         "year,season,event,calendar,date_year,month,day,hour,minute,jde,"
         "model,zone,second,utc_offset,delta_t,id,longitude,distance_au,"
-        "name_en,name_pinyin,name_zh_hans,name_zh_hant,name_ja,name_vi\r";
+        "name_en,name_pinyin,name_zh_hans,name_zh_hant,name_ja,name_vi,uncertainty_s\r";
     ASSERT_EQ(line, kHeader);
     std::vector<std::string> names;
     for (std::istringstream header(kHeader.substr(0, kHeader.size() - 1)); std::getline(header, line, ',');) {
@@ -192,6 +192,7 @@ TEST(Command, CsvAgreesWithTheReport) {
         std::istringstream fields(line);
         for (const std::string& name : names) std::getline(fields, record[name], ',');
         ExpectRecordAgreesWithReport(record, records % 4);
+        EXPECT_EQ(record["uncertainty_s"], "") << "the mean model gives no uncertainty";
         ++records;
     }
     EXPECT_EQ(records, 4 * static_cast<int>(std::size(kYears)));
@@ -238,7 +239,7 @@ bool ParseJsonRecords(const std::string& text, std::vector<std::map<std::string,
 TEST(Command, JsonAgreesWithTheReport) {
     std::string arguments = "--format=json";
     for (const char* year : kYears) arguments += std::string(" ") + year;
-    const CommandRun run = FirstRelease(arguments);
+    const CommandRun run = MeanInTT(arguments);
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::map<std::string, std::string>> records;
     ASSERT_TRUE(ParseJsonRecords(run.out, records)) << run.out;
