@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ephemeris/binary64_trig.h"
+
 namespace dunmoral::ephemeris {
 
 namespace {
@@ -22,8 +24,9 @@ PolePair PoleCoordinates(const double (&poly)[2][kVondrakPowers], const VondrakT
     const double w = kTwoPi * centuries;
     for (const VondrakTerm& t : periodic) {
         const double a = w / t.periodCenturies;
-        const double s = std::sin(a);
-        const double c = std::cos(a);
+        const SinCos sc = SeriesSinCos(a);
+        const double s = sc.sin;
+        const double c = sc.cos;
         first += c * t.cos1 + s * t.sin1;
         second += c * t.cos2 + s * t.sin2;
     }
@@ -42,8 +45,8 @@ Vec3 EclipticPole(double centuries) {
     double w = 1.0 - pq.first * pq.first - pq.second * pq.second;
     w = w < 0.0 ? 0.0 : std::sqrt(w);
     const double eps0 = kVondrakEps0Arcsec * kArcsecond;
-    const double s = std::sin(eps0);
-    const double c = std::cos(eps0);
+    const double s = Sin(eps0);
+    const double c = Cos(eps0);
     return {pq.first, -pq.second * c - w * s, -pq.second * s + w * c};
 }
 

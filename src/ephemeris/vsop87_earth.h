@@ -47,4 +47,9 @@ HeliocentricEarth EarthFromSun(double tau);
 // Given tau as above; good to about 2e-5 AU, enough for a light time.
 double EarthSunDistance(double tau);
 
+// QuickEarthLongitude: the heliocentric longitude from the six largest
+// terms of each power of VSOP87B L, and its rate per millennium in *rate
+// (not null): within about a minute of arc, for a first Newton step.
+double QuickEarthLongitude(double tau, double* rate);
+
 }  // namespace dunmoral::ephemeris
