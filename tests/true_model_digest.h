@@ -11,7 +11,7 @@
 
 namespace dunmoral {
 
-inline constexpr std::uint64_t kTrueModelDigest = 0xf7ebc9bbfef5bf0au;
+inline constexpr std::uint64_t kTrueModelDigest = 0x5a357c365828dbd3u;
 
 // TrueModelDigest: the four seasons of each year of kTrueModelFirstYear..
 // kTrueModelLastYear, year by year, in SeasonKind order.

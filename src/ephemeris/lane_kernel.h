@@ -13,6 +13,7 @@
 #error "lane_kernel.h is built through lane_kernel_baseline.cpp or lane_kernel_avx2.cpp"
 #endif
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -56,49 +57,110 @@ inline __attribute__((always_inline)) void ApplyParity(const HalfTurns& h, Lanes
     value = (Lanes)((LaneBits)value ^ h.parity);
 }
 
-// cos r, |r| <= pi/2, by Taylor's terms in u = r^2 up to u^degree, Horner's
-// rule. The first term dropped bounds the error: u^11 (kCosFull, degree 10)
-// 2e-17; u^8 (kCosMedium, degree 7) 7e-11; u^6 (kCosShort, degree 5) 5e-7.
-template <int Degree>
-inline __attribute__((always_inline)) void CosOfReduced(const Lanes& u, Lanes& out) {
-    // (-1)^n / (2n)!, n = 0..10.
-    constexpr double kCoefficient[] = {1.0,
-                                       -1.0 / 2.0,
-                                       1.0 / 24.0,
-                                       -1.0 / 720.0,
-                                       1.0 / 40320.0,
-                                       -1.0 / 3628800.0,
-                                       1.0 / 479001600.0,
-                                       -1.0 / 87178291200.0,
-                                       1.0 / 20922789888000.0,
-                                       -1.0 / 6402373705728000.0,
-                                       1.0 / 2432902008176640000.0};
+// The polynomials in u = r^2, |r| <= pi/2, lowest power first: made by
+// tools/fit_lane_polynomials.py (near-minimax, Chebyshev interpolation at 40
+// digits). lane_series_test checks each against the C library's long double
+// functions within its bound. Their lengths are the kernel's cost: the
+// series' terms take the shortest that their reach allows (lane_series.cpp).
+// the largest series terms, the precession: within 3.9e-18 at |r| <= pi/2 before rounding.
+constexpr double kCosFullPoly[] = {
+    1.0,
+    -0.4999999999999997,
+    0.04166666666666388,
+    -0.001388888888877299,
+    2.4801587277414923e-05,
+    -2.755731639102573e-07,
+    2.0876561839932e-09,
+    -1.1462901901726255e-11,
+    4.6089770026665827e-14,
+};
+// series terms of middle reach: within 2.2e-10 at |r| <= pi/2 before rounding.
+constexpr double kCosMediumPoly[] = {
+    0.999999999779154,
+    -0.4999999935543785,
+    0.04166663615972295,
+    -0.0013888360284399887,
+    2.4760109672996752e-05,
+    -2.6050657490782583e-07,
+};
+// series terms of the smallest reach: within 6.8e-6 at |r| <= pi/2 before rounding.
+constexpr double kCosShortPoly[] = {
+    0.999993202100293,
+    -0.4999117604122237,
+    0.04148701413954444,
+    -0.001271011232846942,
+};
+// the nutation's terms: within 7.5e-13 at |r| <= pi/2 before rounding.
+constexpr double kCosNutationPoly[] = {
+    0.9999999999992479,
+    -0.4999999999701275,
+    0.04166666647285179,
+    -0.0013888884170789016,
+    2.4801039928005023e-05,
+    -2.752467042495296e-07,
+    1.9907506101863857e-09,
+};
+// the precession: within 3.3e-19 at |r| <= pi/2 before rounding.
+constexpr double kSinFullPoly[] = {
+    1.0,
+    -0.16666666666666666,
+    0.008333333333333186,
+    -0.00019841269841208676,
+    2.7557319211229606e-06,
+    -2.5052106890569507e-08,
+    1.6058940878485947e-10,
+    -7.643026557955253e-13,
+    2.72157494212134e-15,
+};
+// the nutation's terms: within 7.9e-14 at |r| <= pi/2 before rounding.
+constexpr double kSinNutationPoly[] = {
+    0.9999999999999496,
+    -0.16666666666466673,
+    0.008333333320358348,
+    -0.00019841266683130648,
+    2.755695291285587e-06,
+    -2.5030268188736546e-08,
+    1.5411219745378104e-10,
+};
+// the series' rates, which a Newton step needs to 1e-6: within 6.7e-9 at |r| <= pi/2 before rounding.
+constexpr double kSinRatePoly[] = {
+    0.9999999956988089,
+    -0.16666657947845942,
+    0.008333050170670096,
+    -0.00019809017408551176,
+    2.6051076350412362e-06,
+};
+
+// p(u) by Horner's rule.
+template <std::size_t N>
+inline __attribute__((always_inline)) void Polynomial(const double (&coefficient)[N], const Lanes& u,
+                                                      Lanes& out) {
     Lanes p;
-    Splat(kCoefficient[Degree], p);
-    for (int n = Degree - 1; n >= 0; --n) p = p * u + kCoefficient[n];
+    Splat(coefficient[N - 1], p);
+    for (std::size_t n = N - 1; n-- > 0;) p = p * u + coefficient[n];
     out = p;
 }
 
-// sin r, |r| <= pi/2, Taylor to r^15: within 7e-12 of itself (the next term
-// at pi/2), for rates and the nutation's small sum.
-inline __attribute__((always_inline)) void SinOfReduced(const HalfTurns& h, Lanes& out) {
-    constexpr double kCoefficient[] = {1.0,
-                                       -1.0 / 6.0,
-                                       1.0 / 120.0,
-                                       -1.0 / 5040.0,
-                                       1.0 / 362880.0,
-                                       -1.0 / 39916800.0,
-                                       1.0 / 6227020800.0,
-                                       -1.0 / 1307674368000.0};
-    Lanes p;
-    Splat(kCoefficient[7], p);
-    for (int n = 6; n >= 0; --n) p = p * h.u + kCoefficient[n];
-    out = p * h.r;
+// cos x and sin x from the reduced argument: the polynomial, then the sign.
+template <std::size_t N>
+inline __attribute__((always_inline)) void CosOf(const double (&coefficient)[N], const HalfTurns& h,
+                                                 Lanes& out) {
+    Polynomial(coefficient, h.u, out);
+    ApplyParity(h, out);
+}
+
+template <std::size_t N>
+inline __attribute__((always_inline)) void SinOf(const double (&coefficient)[N], const HalfTurns& h,
+                                                 Lanes& out) {
+    Polynomial(coefficient, h.u, out);
+    out *= h.r;
+    ApplyParity(h, out);
 }
 
 // One block into the lanes.
-template <int Degree, bool WithRate>
-void SumBlock(const LaneBlock& block, double tau, Lanes& value, Lanes& rate) {
+template <bool WithRate, std::size_t N>
+void SumBlock(const double (&cosCoefficient)[N], const LaneBlock& block, double tau, Lanes& value,
+              Lanes& rate) {
     Lanes t;
     Splat(tau, t);
     for (int i = 0; i < block.count; i += kLanes) {
@@ -109,14 +171,12 @@ void SumBlock(const LaneBlock& block, double tau, Lanes& value, Lanes& rate) {
         HalfTurns h;
         ReduceByHalfTurns(b + c * t, h);
         Lanes cosine;
-        CosOfReduced<Degree>(h.u, cosine);
-        ApplyParity(h, cosine);
+        CosOf(cosCoefficient, h, cosine);
         value += a * cosine;
         if (WithRate) {
             Lanes ac, sine;
             Load(block.ac + i, ac);
-            SinOfReduced(h, sine);
-            ApplyParity(h, sine);
+            SinOf(kSinRatePoly, h, sine);
             rate -= ac * sine;
         }
     }
@@ -125,9 +185,9 @@ void SumBlock(const LaneBlock& block, double tau, Lanes& value, Lanes& rate) {
 template <bool WithRate>
 void SumBlockOfTier(const LaneBlock& block, double tau, Lanes& value, Lanes& rate) {
     switch (block.tier) {
-        case kCosFull: SumBlock<10, WithRate>(block, tau, value, rate); break;
-        case kCosMedium: SumBlock<7, WithRate>(block, tau, value, rate); break;
-        default: SumBlock<5, WithRate>(block, tau, value, rate); break;
+        case kCosFull: SumBlock<WithRate>(kCosFullPoly, block, tau, value, rate); break;
+        case kCosMedium: SumBlock<WithRate>(kCosMediumPoly, block, tau, value, rate); break;
+        default: SumBlock<WithRate>(kCosShortPoly, block, tau, value, rate); break;
     }
 }
 
@@ -159,15 +219,12 @@ double SumSeries(const LaneSeries& series, double tau, double* rate) {
     return value;
 }
 
-void SumNutation(const LaneNutation& n, const double (&delaunay)[5], double centuries,
-                 double (&psiAndRate)[2]) {
-    Lanes fa[5];
-    for (int k = 0; k < 5; ++k) Splat(delaunay[k], fa[k]);
-    Lanes t;
-    Splat(centuries, t);
-    Lanes psi = {0.0, 0.0, 0.0, 0.0};
-    Lanes rate = {0.0, 0.0, 0.0, 0.0};
-    for (int i = 0; i < n.count; i += kLanes) {
+// Nutation terms [first, last) into the lanes, with the given polynomials.
+template <std::size_t NC, std::size_t NS>
+void SumNutationTerms(const double (&cosCoefficient)[NC], const double (&sinCoefficient)[NS],
+                      const LaneNutation& n, int first, int last, const Lanes (&fa)[5],
+                      const Lanes& t, Lanes& psi, Lanes& rate) {
+    for (int i = first; i < last; i += kLanes) {
         Lanes argument = {0.0, 0.0, 0.0, 0.0};
         for (int k = 0; k < 5; ++k) {
             Lanes m;
@@ -177,10 +234,8 @@ void SumNutation(const LaneNutation& n, const double (&delaunay)[5], double cent
         HalfTurns h;
         ReduceByHalfTurns(argument, h);
         Lanes cosine, sine;
-        CosOfReduced<7>(h.u, cosine);
-        ApplyParity(h, cosine);
-        SinOfReduced(h, sine);
-        ApplyParity(h, sine);
+        CosOf(cosCoefficient, h, cosine);
+        SinOf(sinCoefficient, h, sine);
         Lanes s, sT, c, argumentRate;
         Load(n.s + i, s);
         Load(n.sT + i, sT);
@@ -190,13 +245,49 @@ void SumNutation(const LaneNutation& n, const double (&delaunay)[5], double cent
         psi += s * sine + c * cosine;
         rate += (s * cosine - c * sine) * argumentRate;
     }
+}
+
+void SumNutation(const LaneNutation& n, const double (&delaunay)[5], double centuries,
+                 double (&psiAndRate)[2]) {
+    Lanes fa[5];
+    for (int k = 0; k < 5; ++k) Splat(delaunay[k], fa[k]);
+    Lanes t;
+    Splat(centuries, t);
+    Lanes psi = {0.0, 0.0, 0.0, 0.0};
+    Lanes rate = {0.0, 0.0, 0.0, 0.0};
+    SumNutationTerms(kCosNutationPoly, kSinNutationPoly, n, 0, n.largeCount, fa, t, psi, rate);
+    SumNutationTerms(kCosShortPoly, kSinRatePoly, n, n.largeCount, n.count, fa, t, psi, rate);
     psiAndRate[0] = AddLanes(psi);
     psiAndRate[1] = AddLanes(rate);
+}
+
+void SumPeriodic(const LanePeriodic& periodic, double centuries, double (&sums)[2]) {
+    Lanes t;
+    Splat(centuries, t);
+    Lanes first = {0.0, 0.0, 0.0, 0.0};
+    Lanes second = {0.0, 0.0, 0.0, 0.0};
+    for (int i = 0; i < periodic.count; i += kLanes) {
+        Lanes frequency, cos1, cos2, sin1, sin2;
+        Load(periodic.frequency + i, frequency);
+        Load(periodic.cos1 + i, cos1);
+        Load(periodic.cos2 + i, cos2);
+        Load(periodic.sin1 + i, sin1);
+        Load(periodic.sin2 + i, sin2);
+        HalfTurns h;
+        ReduceByHalfTurns(frequency * t, h);
+        Lanes cosine, sine;
+        CosOf(kCosFullPoly, h, cosine);
+        SinOf(kSinFullPoly, h, sine);
+        first += cosine * cos1 + sine * sin1;
+        second += cosine * cos2 + sine * sin2;
+    }
+    sums[0] = AddLanes(first);
+    sums[1] = AddLanes(second);
 }
 
 }  // namespace
 
 extern const LaneKernel kKernel;
-const LaneKernel kKernel = {SumSeries, SumNutation, DUNMORAL_LANE_NAME};
+const LaneKernel kKernel = {SumSeries, SumNutation, SumPeriodic, DUNMORAL_LANE_NAME};
 
 }  // namespace dunmoral::ephemeris::DUNMORAL_LANE_NAMESPACE

@@ -15,10 +15,13 @@ constexpr double kTauReach = 6.0;
 
 // The bound of each tier's cosine (lane_kernel.h), and what the whole
 // series may lose to the shorter ones: the sum of |A| |tau|^alpha times the
-// bound over the terms of a tier stays within kTierBudget, radians (L, B)
-// or AU (R). 1e-11 rad is 2e-6 arcsecond, 5e-5 s of the Sun's motion.
-constexpr double kTierBound[kCosTiers] = {2e-17, 7e-11, 5e-7};
-constexpr double kTierBudget = 1e-11;
+// bound over the terms of a tier stays within a budget, radians (L, B) or AU
+// (R). 1e-10 rad is 2e-5 arcsecond, 5e-4 s of the Sun's motion, at worst,
+// with every term's error at its bound and of one sign.
+constexpr double kTierBound[kCosTiers] = {3e-16, 2.3e-10, 6.8e-6};
+constexpr double kFullBudget = 1e-10;
+// The quick longitude, for a first step within a minute of arc: 1e-7 rad.
+constexpr double kQuickBudget = 1e-7;
 
 struct BlockStore {
     std::vector<double> a, b, c, ac;
@@ -38,7 +41,8 @@ void PadToLanes(std::vector<double>& v) {
 
 // Each kept term's tier: from the smallest reach up, the shortest tier
 // while its budget lasts, then the next.
-std::vector<std::vector<int>> AssignTiers(const VsopSeries (&series)[kVsopPowers], int maxTerms) {
+std::vector<std::vector<int>> AssignTiers(const VsopSeries (&series)[kVsopPowers], int maxTerms,
+                                          double budget) {
     struct Reach {
         double reach;
         int power, index;
@@ -57,7 +61,7 @@ std::vector<std::vector<int>> AssignTiers(const VsopSeries (&series)[kVsopPowers
     int tier = kCosShort;
     double spent = 0.0;
     for (const Reach& r : reaches) {
-        while (tier > kCosFull && spent + r.reach * kTierBound[tier] > kTierBudget) {
+        while (tier > kCosFull && spent + r.reach * kTierBound[tier] > budget) {
             --tier;
             spent = 0.0;
         }
@@ -69,9 +73,9 @@ std::vector<std::vector<int>> AssignTiers(const VsopSeries (&series)[kVsopPowers
 
 // The first maxTerms terms of each power, the first rateTerms of them with
 // rates, in blocks by (rate, tier), each block in published order.
-void Pack(const VsopSeries (&series)[kVsopPowers], int maxTerms, int rateTerms, SeriesStore& store,
-          LaneSeries& out) {
-    const std::vector<std::vector<int>> tiers = AssignTiers(series, maxTerms);
+void Pack(const VsopSeries (&series)[kVsopPowers], int maxTerms, int rateTerms, double budget,
+          SeriesStore& store, LaneSeries& out) {
+    const std::vector<std::vector<int>> tiers = AssignTiers(series, maxTerms, budget);
     for (int p = 0; p < kVsopPowers; ++p) {
         const int n = std::min(series[p].count, maxTerms);
         for (const bool withRate : {true, false}) {
@@ -133,26 +137,49 @@ void PackNutation(NutationStore& store, LaneNutation& out) {
     out.sT = store.sT.data();
     out.c = store.c.data();
     out.argumentRate = store.argumentRate.data();
+    out.largeCount = 16;
     out.count = static_cast<int>(store.s.size());
+}
+
+struct PeriodicStore {
+    std::vector<double> frequency, cos1, cos2, sin1, sin2;
+};
+
+template <std::size_t N>
+void PackPeriodic(const VondrakTerm (&terms)[N], PeriodicStore& store, LanePeriodic& out) {
+    constexpr double kTwoPi = 6.283185307179586;
+    for (const VondrakTerm& t : terms) {
+        store.frequency.push_back(kTwoPi / t.periodCenturies);
+        store.cos1.push_back(t.cos1);
+        store.cos2.push_back(t.cos2);
+        store.sin1.push_back(t.sin1);
+        store.sin2.push_back(t.sin2);
+    }
+    for (auto* v : {&store.frequency, &store.cos1, &store.cos2, &store.sin1, &store.sin2}) PadToLanes(*v);
+    out = {store.frequency.data(), store.cos1.data(), store.cos2.data(), store.sin1.data(),
+           store.sin2.data(), static_cast<int>(store.frequency.size())};
 }
 
 struct AllStores {
     SeriesStore longitude, latitude, distance, quickLongitude;
     NutationStore nutation;
+    PeriodicStore eclipticPole, equatorPole;
     LaneTables tables;
     AllStores() {
         constexpr int kAll = 1 << 30;
         // The rates need only be right to about 1e-6 of the motion, for a
         // Newton step: the largest terms give that.
         constexpr int kRateTerms = 80;
-        Pack(kEarthL, kAll, kRateTerms, longitude, tables.longitude);
-        Pack(kEarthB, kAll, kRateTerms, latitude, tables.latitude);
+        Pack(kEarthL, kAll, kRateTerms, kFullBudget, longitude, tables.longitude);
+        Pack(kEarthB, kAll, kRateTerms, kFullBudget, latitude, tables.latitude);
         // Eight terms of each power: R within 2e-5 AU, the light time within
         // 0.01 s, the longitude within 0.0005".
-        Pack(kEarthR, 8, 0, distance, tables.distance);
+        Pack(kEarthR, 8, 0, kFullBudget, distance, tables.distance);
         // Six terms of each power: within about a minute of arc.
-        Pack(kEarthL, 6, 6, quickLongitude, tables.quickLongitude);
+        Pack(kEarthL, 6, 6, kQuickBudget, quickLongitude, tables.quickLongitude);
         PackNutation(nutation, tables.nutation);
+        PackPeriodic(kEclipticPolePeriodic, eclipticPole, tables.eclipticPole);
+        PackPeriodic(kEquatorPolePeriodic, equatorPole, tables.equatorPole);
     }
 };
 

@@ -45,13 +45,27 @@ struct LaneSeries {
 // IAU 2000B nutation in longitude, as lane arrays of its 77 terms padded to
 // 80: multipliers of the five Delaunay arguments, (s + sT T) sin + c cos in
 // units of 0.1 microarcsecond, and each argument's rate in radians per
-// century.
+// century. The first largeCount terms take sines and cosines within 1e-12;
+// the rest, 0.073" together, the short ones (7e-6), within 5e-7" in all.
 struct LaneNutation {
     const double* multiplier[5];
     const double* s;
     const double* sT;
     const double* c;
     const double* argumentRate;
+    int largeCount;
+    int count;
+};
+
+// A pole's periodic terms (Vondrak et al. 2011) as lane arrays padded to a
+// multiple of 4: the angle's rate, radians per century (2 pi / period), and
+// the cosine and sine coefficients of its two coordinates, arcseconds.
+struct LanePeriodic {
+    const double* frequency;
+    const double* cos1;
+    const double* cos2;
+    const double* sin1;
+    const double* sin2;
     int count;
 };
 
@@ -62,6 +76,7 @@ struct LaneTables {
     LaneSeries distance;       // R, the 8 largest terms of each power, no rates
     LaneSeries quickLongitude; // L, the 6 largest terms of each power, with rates
     LaneNutation nutation;
+    LanePeriodic eclipticPole, equatorPole;
 };
 const LaneTables& PackedLaneTables();
 
@@ -75,6 +90,8 @@ struct LaneKernel {
     // unit, from the Delaunay arguments (radians) at T centuries.
     void (*sumNutation)(const LaneNutation& nutation, const double (&delaunay)[5], double centuries,
                         double (&psiAndRate)[2]);
+    // SumPeriodic: a pole's two periodic sums, arcseconds, at T centuries.
+    void (*sumPeriodic)(const LanePeriodic& periodic, double centuries, double (&sums)[2]);
     const char* name;
 };
 

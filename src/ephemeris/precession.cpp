@@ -3,33 +3,26 @@
 #include <cmath>
 
 #include "ephemeris/binary64_trig.h"
+#include "ephemeris/lane_series.h"
 
 namespace dunmoral::ephemeris {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kArcsecond = 4.84813681109536e-06;  // radians
 
 struct PolePair {
     double first, second;  // radians
 };
 
-// A pole's two coordinates: polynomial plus periodic terms in T centuries.
-template <int N>
-PolePair PoleCoordinates(const double (&poly)[2][kVondrakPowers], const VondrakTerm (&periodic)[N],
+// A pole's two coordinates: polynomial plus periodic terms in T centuries,
+// the periodic ones summed in four fixed lanes (lane_series.h).
+PolePair PoleCoordinates(const double (&poly)[2][kVondrakPowers], const LanePeriodic& periodic,
                          double centuries) {
-    double first = 0.0;
-    double second = 0.0;
-    const double w = kTwoPi * centuries;
-    for (const VondrakTerm& t : periodic) {
-        const double a = w / t.periodCenturies;
-        const SinCos sc = SeriesSinCos(a);
-        const double s = sc.sin;
-        const double c = sc.cos;
-        first += c * t.cos1 + s * t.sin1;
-        second += c * t.cos2 + s * t.sin2;
-    }
+    double sums[2];
+    ActiveLaneKernel().sumPeriodic(periodic, centuries, sums);
+    double first = sums[0];
+    double second = sums[1];
     double power = 1.0;
     for (int i = 0; i < kVondrakPowers; ++i) {
         first += poly[0][i] * power;
@@ -41,7 +34,7 @@ PolePair PoleCoordinates(const double (&poly)[2][kVondrakPowers], const VondrakT
 
 // The ecliptic pole from P_A, Q_A, as ERFA's eraLtpecl forms it.
 Vec3 EclipticPole(double centuries) {
-    const PolePair pq = PoleCoordinates(kEclipticPolePoly, kEclipticPolePeriodic, centuries);
+    const PolePair pq = PoleCoordinates(kEclipticPolePoly, PackedLaneTables().eclipticPole, centuries);
     double w = 1.0 - pq.first * pq.first - pq.second * pq.second;
     w = w < 0.0 ? 0.0 : std::sqrt(w);
     const double eps0 = kVondrakEps0Arcsec * kArcsecond;
@@ -52,7 +45,7 @@ Vec3 EclipticPole(double centuries) {
 
 // The equator pole from X, Y, as eraLtpequ forms it.
 Vec3 EquatorPole(double centuries) {
-    const PolePair xy = PoleCoordinates(kEquatorPolePoly, kEquatorPolePeriodic, centuries);
+    const PolePair xy = PoleCoordinates(kEquatorPolePoly, PackedLaneTables().equatorPole, centuries);
     const double w = 1.0 - xy.first * xy.first - xy.second * xy.second;
     return {xy.first, xy.second, w < 0.0 ? 0.0 : std::sqrt(w)};
 }
