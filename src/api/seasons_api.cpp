@@ -56,6 +56,8 @@ int dunmoral_season_start(int32_t year, int32_t event, int32_t model, int32_t sc
         case dunmoral::SeasonStatus::YearOutOfRange:
             return DUNMORAL_ERROR_YEAR_OUT_OF_RANGE;
         case dunmoral::SeasonStatus::BadArgument:
+        case dunmoral::SeasonStatus::NotInModel:
+        case dunmoral::SeasonStatus::NoEventInYear:
             return DUNMORAL_ERROR_BAD_EVENT;  // not reached: every argument is checked above
     }
     const dunmoral::CivilTime& civil = instant.civil;

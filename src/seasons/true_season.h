@@ -6,20 +6,13 @@
 #include <cstdint>
 
 #include "astro/mean_season.h"
+#include "events/solar_longitude.h"
 
 namespace dunmoral {
 
-// The years the true model answers for. Outside them it gives no instant.
-// They are the years over which the DE431 correction is fitted and checked
-// (the Swiss Ephemeris files reach -5400..5399); within them every event
-// lies within 33 s of DE431, within 0.4 s over 1900..2100 (by century in
-// ephemeris/README.md).
-inline constexpr std::int32_t kTrueModelFirstYear = -4000;
-inline constexpr std::int32_t kTrueModelLastYear = 5350;
-
-constexpr bool InTrueModelRange(std::int32_t year) {
-    return year >= kTrueModelFirstYear && year <= kTrueModelLastYear;
-}
+// The years the true model answers for (kTrueModelFirstYear,
+// kTrueModelLastYear, InTrueModelRange) are those of the solar-longitude
+// solver, events/solar_longitude.h.
 
 // TrueSeasonJde: the JDE (TT) of the true equinox or solstice of a year.
 //
@@ -28,9 +21,11 @@ constexpr bool InTrueModelRange(std::int32_t year) {
 // Returns: the Julian Ephemeris Day of the event that refines the mean
 //          instant of the same kind and year. A year outside the range gives
 //          the mean instant unchanged; callers check the range first.
-// Method:  Newton steps from the mean instant on the Sun's apparent longitude
-//          from VSOP87 (ephemeris/apparent_sun.h), then the fitted slow
-//          correction to DE431 (ephemeris/de431_drift.h).
+// Method:  the solar-longitude solver at 90 kind degrees
+//          (events::LongitudeJdeOfYear): Newton steps from the mean instant
+//          on the Sun's apparent longitude from VSOP87
+//          (ephemeris/apparent_sun.h), then the fitted slow correction to
+//          DE431 (ephemeris/de431_drift.h).
 double TrueSeasonJde(SeasonKind kind, std::int32_t year);
 
 // TheoryTrueSeasonJde: the same instant from the theory alone, without the
