@@ -6,21 +6,40 @@
 
 #include <cstdint>
 
+#include "events/apsides.h"
+#include "events/event_catalogue.h"
+#include "events/solar_longitude.h"
 #include "fnv1a64.h"
 #include "seasons/true_season.h"
 
 namespace dunmoral {
 
-inline constexpr std::uint64_t kTrueModelDigest = 0x5a357c365828dbd3u;
+inline constexpr std::uint64_t kTrueModelDigest = 0x7b1f4c4abc953a49u;
 
-// TrueModelDigest: the four seasons of each year of kTrueModelFirstYear..
-// kTrueModelLastYear, year by year, in SeasonKind order.
+// TrueModelDigest: year by year over kTrueModelFirstYear..kTrueModelLastYear,
+// the four seasons (TrueSeasonJde, in SeasonKind order), then every row of
+// the event catalogue in its order: a longitude's instant of the year, or
+// each perihelion or aphelion of the year with its distance.
 inline std::uint64_t TrueModelDigest() {
-    Fnv1a64 jdes;
+    Fnv1a64 digest;
     for (std::int32_t year = kTrueModelFirstYear; year <= kTrueModelLastYear; ++year) {
-        for (const SeasonKind kind : kSeasonKinds) jdes.Add(TrueSeasonJde(kind, year));
+        for (const SeasonKind kind : kSeasonKinds) digest.Add(TrueSeasonJde(kind, year));
+        for (std::size_t i = 0; i < events::EventCount(); ++i) {
+            const events::EventRow& row = events::EventAt(i);
+            if (row.quantity == events::EventQuantity::SolarLongitude) {
+                digest.Add(events::LongitudeJdeOfYear(row.longitudeDeg, year));
+                continue;
+            }
+            events::Apsis apsides[2];
+            const std::size_t n = events::ApsidesOfYear(row.quantity == events::EventQuantity::Aphelion,
+                                                        year, apsides, 2);
+            for (std::size_t k = 0; k < n; ++k) {
+                digest.Add(apsides[k].jde);
+                digest.Add(apsides[k].distanceAu);
+            }
+        }
     }
-    return jdes.state;
+    return digest.state;
 }
 
 }  // namespace dunmoral
