@@ -1,0 +1,72 @@
+// The command's decimal writers against std::to_chars, on the JDEs of the
+// four mean seasons of the years 0..9999 (what a record's jde field holds).
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cstdint>
+#include <vector>
+
+#include "astro/mean_season.h"
+#include "decimal_text.h"
+
+namespace {
+
+using namespace dunmoral;
+
+const std::vector<double>& Jdes() {
+    static const std::vector<double> jdes = [] {
+        std::vector<double> v;
+        for (std::int32_t year = 0; year < 10000; ++year) {
+            for (const SeasonKind kind : kSeasonKinds) v.push_back(MeanSeasonJde(kind, year));
+        }
+        return v;
+    }();
+    return jdes;
+}
+
+template <typename Write>
+void MeasureJdes(benchmark::State& state, Write write) {
+    const std::vector<double>& jdes = Jdes();
+    char text[32];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(write(text, jdes[i]));
+        benchmark::ClobberMemory();
+        i = i + 1 == jdes.size() ? 0 : i + 1;
+    }
+}
+
+void BM_JdeToChars(benchmark::State& state) {
+    MeasureJdes(state, [](char* at, double v) { return std::to_chars(at, at + 32, v).ptr; });
+}
+void BM_JdeShortestDecimal(benchmark::State& state) {
+    MeasureJdes(state, [](char* at, double v) { return cli::PutShortestDecimal(at, v); });
+}
+BENCHMARK(BM_JdeToChars);
+BENCHMARK(BM_JdeShortestDecimal);
+
+void BM_YearToChars(benchmark::State& state) {
+    char text[24];
+    std::int64_t year = -808252;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::to_chars(text, text + sizeof text, year).ptr);
+        benchmark::ClobberMemory();
+        year = year < 759189 ? year + 7919 : -808252;
+    }
+}
+void BM_YearDecimal(benchmark::State& state) {
+    char text[24];
+    std::int64_t year = -808252;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cli::PutDecimal(text, year));
+        benchmark::ClobberMemory();
+        year = year < 759189 ? year + 7919 : -808252;
+    }
+}
+BENCHMARK(BM_YearToChars);
+BENCHMARK(BM_YearDecimal);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,105 @@
+// The command's decimal writers against std::to_chars: every JDE the mean
+// model gives over the years the digest covers, every event of the true
+// model, and the edges of the fast path's range, byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "astro/mean_season.h"
+#include "decimal_text.h"
+#include "events/event_catalogue.h"
+#include "events/solar_longitude.h"
+#include "seasons/true_season.h"
+
+namespace dunmoral::cli {
+namespace {
+
+std::string Expected(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+std::string Written(double value) {
+    char text[32];
+    return std::string(text, PutShortestDecimal(text, value));
+}
+
+// Counts the mismatches and keeps the first, so that a fault shows once.
+struct Mismatches {
+    std::size_t count = 0;
+    std::string first;
+    void Check(double value) {
+        const std::string want = Expected(value);
+        const std::string got = Written(value);
+        if (got == want) return;
+        if (count++ == 0) first = got + " for " + want;
+    }
+};
+
+TEST(DecimalText, ShortestDecimalOfEveryMeanJdeIsToCharsOwn) {
+    Mismatches m;
+    for (std::int32_t year = -808252; year <= 759189; ++year) {
+        for (const SeasonKind kind : kSeasonKinds) m.Check(MeanSeasonJde(kind, year));
+    }
+    EXPECT_EQ(m.count, 0u) << m.first;
+}
+
+TEST(DecimalText, ShortestDecimalOfEveryTrueEventIsToCharsOwn) {
+    Mismatches m;
+    for (std::int32_t year = kTrueModelFirstYear; year <= kTrueModelLastYear; ++year) {
+        for (const SeasonKind kind : kSeasonKinds) m.Check(TrueSeasonJde(kind, year));
+        for (std::size_t i = 0; i < events::EventCount(); ++i) {
+            const events::EventRow& row = events::EventAt(i);
+            if (row.quantity == events::EventQuantity::SolarLongitude) {
+                m.Check(events::LongitudeJdeOfYear(row.longitudeDeg, year));
+            }
+        }
+    }
+    EXPECT_EQ(m.count, 0u) << m.first;
+}
+
+// The edges: each end of the fast range and the doubles beside them, whole
+// numbers (some shorter in scientific form), exact ties, halves of an ulp
+// from a short decimal, signs, and what goes straight to std::to_chars.
+TEST(DecimalText, ShortestDecimalAtTheEdges) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double cases[] = {
+        131072.0, 131072.5, 131071.99999999999, 4503599627370495.5, 4503599627370496.0,
+        2000000.0, 1999999.9999999998, 2450000.0, 2451545.0, 2451545.5, 2451545.25,
+        2451545.1, 2451545.123456789, 2451544.9999999995, 2451545.0000000005, 1e15 + 0.5,
+        -2451545.5, -131072.25, -1e7 - 0.1, 0.0, -0.0, 1.5, 0.1, 5e-324, 1e300, inf, -inf,
+    };
+    Mismatches m;
+    for (const double value : cases) {
+        m.Check(value);
+        m.Check(std::nextafter(value, inf));
+        m.Check(std::nextafter(value, -inf));
+    }
+    // Every double in a few runs across the range: ulps of 2^-35 to 2^-1.
+    for (double start : {131072.0, 2451545.0, 1e9 + 0.375, 3.1e15}) {
+        double v = start;
+        for (int i = 0; i < 200000; ++i) m.Check(v = std::nextafter(v, inf));
+    }
+    EXPECT_EQ(m.count, 0u) << m.first;
+    EXPECT_EQ(Written(std::nan("")), Expected(std::nan("")));
+}
+
+TEST(DecimalText, IntegersTwoDigitsAtATime) {
+    const std::int64_t cases[] = {0, 7, 10, 99, 100, 12345, -1, -10, -808252, 759189, 2147483647,
+                                  std::numeric_limits<std::int64_t>::max(),
+                                  std::numeric_limits<std::int64_t>::min()};
+    for (const std::int64_t value : cases) {
+        char text[24];
+        const std::string got(text, PutDecimal(text, value));
+        EXPECT_EQ(got, std::to_string(value));
+    }
+}
+
+}  // namespace
+}  // namespace dunmoral::cli
