@@ -14,7 +14,7 @@
 
 namespace dunmoral {
 
-inline constexpr std::uint64_t kTrueModelDigest = 0x7b1f4c4abc953a49u;
+inline constexpr std::uint64_t kTrueModelDigest = 0x29734bb70a82d52fu;
 
 // TrueModelDigest: year by year over kTrueModelFirstYear..kTrueModelLastYear,
 // the four seasons (TrueSeasonJde, in SeasonKind order), then every row of

@@ -1,15 +1,14 @@
 #include "events/apsides.h"
 
 #include <cmath>
+#include <utility>
 
-#include "ephemeris/vsop87_earth.h"
+#include "ephemeris/earth_distance.h"
 #include "events/solar_longitude.h"
 
 namespace dunmoral::events {
 
 namespace {
-
-constexpr int kAllTerms = 1 << 30;
 
 // Meeus's mean perihelion of the Earth, cycle k (k + 0.5: aphelion).
 constexpr double kPerihelionEpochJde = 2451547.507;
@@ -20,33 +19,25 @@ double MeanApsisJde(double k) {
     return kPerihelionEpochJde + kAnomalisticYearDays * k + kPerihelionQuadratic * k * k;
 }
 
-struct DistanceAndRate {
-    double distanceAu;
-    double auPerDay;
-};
+ephemeris::DistanceAndRate DistanceAt(double jde) { return ephemeris::GeometricEarthSunDistance(jde); }
 
-DistanceAndRate DistanceAt(double jde) {
-    const double tau = (jde - ephemeris::kJ2000) / ephemeris::kDaysPerMillennium;
-    double perMillennium = 0.0;
-    const double r = ephemeris::VsopSum(ephemeris::kEarthR, tau, kAllTerms, &perMillennium);
-    return {r, perMillennium / ephemeris::kDaysPerMillennium};
-}
+// The rate is sampled every kStepDays from the mean instant until its sign
+// changes (the true apsis lies within a few days of the mean one), then its
+// root refined between the two samples.
+constexpr double kStepDays = 2.0;
+constexpr int kMostSteps = 16;
 
-// The sampling: every half day, twelve days either side of the mean instant
-// (the true apsis lies within three days of it), moved on while the extreme
-// sample is at an end.
-constexpr double kSampleDays = 0.5;
-constexpr int kSamplesEachSide = 24;
-
-// The extreme of the rate's root between a and b (rate of opposite signs at
-// the two), by regula falsi with the Illinois change, to a millisecond.
-double RateRoot(double a, double b, double rateA, double rateB) {
+// The root of sign times the distance's rate between a and b, where it is
+// negative at a and positive at b, by regula falsi with the Illinois
+// change, to a millisecond.
+double RateRoot(double sign, double a, double b, double rateA, double rateB) {
     int side = 0;
     for (int i = 0; i < 60 && b - a > 1e-8; ++i) {
         const double c = (a * rateB - b * rateA) / (rateB - rateA);
         const double t = c > a && c < b ? c : 0.5 * (a + b);
-        const double rateT = DistanceAt(t).auPerDay;
-        if ((rateT < 0.0) == (rateA < 0.0)) {
+        const double rateT = sign * DistanceAt(t).auPerDay;
+        if (rateT == 0.0) return t;
+        if (rateT < 0.0) {
             a = t, rateA = rateT;
             if (side == -1) rateB *= 0.5;
             side = -1;
@@ -55,32 +46,24 @@ double RateRoot(double a, double b, double rateA, double rateB) {
             if (side == 1) rateA *= 0.5;
             side = 1;
         }
-        if (rateT == 0.0) return t;
     }
     return 0.5 * (a + b);
 }
 
 Apsis RefineApsis(bool aphelion, double meanJde) {
-    const double sign = aphelion ? -1.0 : 1.0;  // minimise sign * distance
-    double centre = meanJde;
-    double best = centre;
-    for (int pass = 0; pass < 4; ++pass) {
-        double bestValue = INFINITY;
-        int bestIndex = 0;
-        for (int i = -kSamplesEachSide; i <= kSamplesEachSide; ++i) {
-            const double t = centre + i * kSampleDays;
-            const double value = sign * DistanceAt(t).distanceAu;
-            if (value < bestValue) bestValue = value, best = t, bestIndex = i;
-        }
-        if (bestIndex > -kSamplesEachSide && bestIndex < kSamplesEachSide) break;
-        centre = best;
+    const double sign = aphelion ? -1.0 : 1.0;  // sign * distance has a minimum
+    double a = meanJde;
+    double rateA = sign * DistanceAt(a).auPerDay;
+    const double direction = rateA < 0.0 ? 1.0 : -1.0;  // towards the minimum
+    double b = a;
+    double rateB = rateA;
+    for (int i = 0; i < kMostSteps && (rateB < 0.0) == (rateA < 0.0); ++i) {
+        a = b, rateA = rateB;
+        b = a + direction * kStepDays;
+        rateB = sign * DistanceAt(b).auPerDay;
     }
-    const double a = best - kSampleDays;
-    const double b = best + kSampleDays;
-    const double rateA = sign * DistanceAt(a).auPerDay;
-    const double rateB = sign * DistanceAt(b).auPerDay;
-    double jde = best;
-    if (rateA < 0.0 && rateB > 0.0) jde = RateRoot(a, b, rateA, rateB);
+    if (direction < 0.0) std::swap(a, b), std::swap(rateA, rateB);
+    const double jde = rateA < 0.0 && rateB >= 0.0 ? RateRoot(sign, a, b, rateA, rateB) : a;
     return {jde, DistanceAt(jde).distanceAu};
 }
 

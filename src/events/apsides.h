@@ -26,11 +26,14 @@ double EarthSunDistanceAu(double jde);
 // Returns: how many were found (at most `capacity`, written to out in time
 //          order), those with afterJde < jde <= untilJde.
 // Method:  from each mean instant near the span (Meeus, Astronomical
-//          Algorithms, ch. 38), the distance sampled every half day over
-//          twelve days either side: near perihelion the Moon's pull on the
-//          Earth's centre makes the minimum flat and can give it two dips,
-//          so the lowest sample picks the dip; then the root of the
-//          distance's rate between the samples either side of it.
+//          Algorithms, ch. 38), the distance's rate sampled every two days
+//          towards the extremum until its sign changes, then its root
+//          between those two samples. The Moon moves the Earth's centre
+//          about the barycentre and so the apsis by up to a day and a half,
+//          and makes the perihelion flat in some years, but it never gives
+//          the rate a second root: sampled every 0.1 day over 20 days either
+//          side of every apsis of the true model's years, it changes sign
+//          once.
 std::size_t ApsidesBetween(bool aphelion, double afterJde, double untilJde, Apsis* out,
                            std::size_t capacity);
 
