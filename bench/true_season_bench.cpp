@@ -10,6 +10,8 @@
 #include "ephemeris/apparent_sun.h"
 #include "ephemeris/lane_series.h"
 #include "ephemeris/nutation.h"
+#include "events/apsides.h"
+#include "events/solar_longitude.h"
 #include "seasons/true_season.h"
 #include "year_cycle.h"
 
@@ -42,6 +44,37 @@ void BM_FourTrueInstantsBaselineKernel(benchmark::State& state) {
     ephemeris::UseBaselineLaneKernel(false);
 }
 BENCHMARK(BM_FourTrueInstantsBaselineKernel);
+
+// The 24 terms of a year and its perihelion and aphelion, through the
+// kernel the CPU picks (argument 0) and the baseline one (1).
+void BM_TwentyFourTerms(benchmark::State& state) {
+    ephemeris::UseBaselineLaneKernel(state.range(0) != 0);
+    state.SetLabel(ephemeris::ActiveLaneKernel().name);
+    std::int32_t year = kYears.first;
+    for (auto _ : state) {
+        for (int term = 0; term < 24; ++term) {
+            benchmark::DoNotOptimize(events::LongitudeJdeOfYear(15.0 * term, year));
+        }
+        year = kYears.Next(year);
+    }
+    ephemeris::UseBaselineLaneKernel(false);
+}
+BENCHMARK(BM_TwentyFourTerms)->Arg(0)->Arg(1);
+
+void BM_PerihelionAndAphelion(benchmark::State& state) {
+    ephemeris::UseBaselineLaneKernel(state.range(0) != 0);
+    state.SetLabel(ephemeris::ActiveLaneKernel().name);
+    std::int32_t year = kYears.first;
+    events::Apsis apsides[2];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(events::ApsidesOfYear(false, year, apsides, 2));
+        benchmark::DoNotOptimize(events::ApsidesOfYear(true, year, apsides, 2));
+        benchmark::ClobberMemory();
+        year = kYears.Next(year);
+    }
+    ephemeris::UseBaselineLaneKernel(false);
+}
+BENCHMARK(BM_PerihelionAndAphelion)->Arg(0)->Arg(1);
 
 // The parts of one event, at instants a little over a year apart.
 template <typename Part>

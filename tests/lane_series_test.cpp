@@ -84,5 +84,23 @@ TEST(LaneSeries, PackedSeriesStayWithinTheirBudgetOfThePlainSum) {
     }
 }
 
+// A series packed by a caller, every term with its rate: the value within
+// the budget of VsopSum's, the rate within the rates' sine bound.
+TEST(LaneSeries, CallersPackedSeriesMatchesThePlainSum) {
+    constexpr int kAll = 1 << 30;
+    const LanePackedSeries packed(kEarthR, kAll, kAll, 1e-10);
+    double worstValue = 0.0;
+    double worstRate = 0.0;
+    for (double tau = -6.0; tau <= 5.4; tau += 0.0137) {
+        double rate = 0.0;
+        double plainRate = 0.0;
+        const double value = packed.Sum(tau, &rate);
+        worstValue = std::fmax(worstValue, std::fabs(value - VsopSum(kEarthR, tau, kAll, &plainRate)));
+        worstRate = std::fmax(worstRate, std::fabs(rate - plainRate));
+    }
+    EXPECT_LE(worstValue, 2e-10);
+    EXPECT_LE(worstRate, 1e-6);  // AU per millennium; R moves about 100
+}
+
 }  // namespace
 }  // namespace dunmoral::ephemeris

@@ -195,6 +195,18 @@ std::atomic<bool> baselineOnly{false};
 
 }  // namespace
 
+struct LanePackedSeries::Store {
+    SeriesStore series;
+};
+
+LanePackedSeries::LanePackedSeries(const VsopSeries (&series)[kVsopPowers], int maxTerms, int rateTerms,
+                                   double budgetUnits)
+    : store_(std::make_unique<Store>()) {
+    Pack(series, maxTerms, rateTerms, budgetUnits, store_->series, series_);
+}
+
+LanePackedSeries::~LanePackedSeries() = default;
+
 const LaneTables& PackedLaneTables() {
     static const AllStores stores;
     return stores.tables;

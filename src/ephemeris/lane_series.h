@@ -7,6 +7,8 @@
 // by one. The same kernel source is built twice on x86 (SSE2, and AVX2
 // without FMA) and chosen at run time; both give the same bits.
 
+#include <memory>
+
 #include "ephemeris/ephemeris_tables.h"
 
 namespace dunmoral::ephemeris {
@@ -114,5 +116,33 @@ void UseBaselineLaneKernel(bool baseline);
 // Avx2LaneKernel: the AVX2 kernel if it is built and this CPU runs it, else
 // null.
 const LaneKernel* Avx2LaneKernel();
+
+// LanePackedSeries: any series of VSOP87's form packed for the lane kernel,
+// for callers with series of their own (the apsides' distance): build it
+// once (a function-local static), then Sum as often as needed.
+//
+// Given:   series, the six series of one coordinate; maxTerms, the most
+//          terms of each power taken (the first ones); rateTerms, how many
+//          of those also give the rate; budgetUnits, what the shorter
+//          cosines may cost the whole sum (lane_series.cpp), in the
+//          coordinate's unit: 1e-10 keeps every term at full length but the
+//          small ones.
+// Sum:     the coordinate at tau (Julian millennia from J2000) and its rate
+//          per millennium in *rate when not null (the rates' sines within
+//          7e-9 of themselves), the same bits on every target.
+class LanePackedSeries {
+public:
+    LanePackedSeries(const VsopSeries (&series)[kVsopPowers], int maxTerms, int rateTerms,
+                     double budgetUnits);
+    ~LanePackedSeries();
+    LanePackedSeries(const LanePackedSeries&) = delete;
+    LanePackedSeries& operator=(const LanePackedSeries&) = delete;
+    double Sum(double tau, double* rate) const { return ActiveLaneKernel().sumSeries(series_, tau, rate); }
+
+private:
+    struct Store;
+    std::unique_ptr<Store> store_;
+    LaneSeries series_{};
+};
 
 }  // namespace dunmoral::ephemeris
