@@ -10,7 +10,9 @@ inline constexpr double kJ2000 = 2451545.0;           // JD of J2000.0 (TT)
 inline constexpr double kDaysPerMillennium = 365250.0;
 inline constexpr double kDaysPerCentury = 36525.0;
 
-// VsopSum: one coordinate, sum over powers of tau of the series terms.
+// VsopSum: one coordinate, sum over powers of tau of the series terms, in
+// published order with the full-length sine and cosine: the plain sum, which
+// the lane sums (lane_series.h) are checked against.
 //
 // Given:   series, the six series of one coordinate;
 //          tau, Julian millennia (TDB) from J2000, |tau| <= 10 or so;
