@@ -28,7 +28,7 @@ const std::vector<double>& Jdes() {
 template <typename Write>
 void MeasureJdes(benchmark::State& state, Write write) {
     const std::vector<double>& jdes = Jdes();
-    char text[32];
+    char text[48];
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(write(text, jdes[i]));
@@ -43,6 +43,17 @@ void BM_JdeToChars(benchmark::State& state) {
 void BM_JdeShortestDecimal(benchmark::State& state) {
     MeasureJdes(state, [](char* at, double v) { return cli::PutShortestDecimal(at, v); });
 }
+// Delta T to the millisecond, as the records write it, from the same JDEs.
+void BM_DeltaTToChars(benchmark::State& state) {
+    MeasureJdes(state, [](char* at, double v) {
+        return std::to_chars(at, at + 48, (v - 2451545.0) * 1e-4, std::chars_format::fixed, 3).ptr;
+    });
+}
+void BM_DeltaTFixed(benchmark::State& state) {
+    MeasureJdes(state, [](char* at, double v) { return cli::PutFixed(at, (v - 2451545.0) * 1e-4, 3); });
+}
+BENCHMARK(BM_DeltaTToChars);
+BENCHMARK(BM_DeltaTFixed);
 BENCHMARK(BM_JdeToChars);
 BENCHMARK(BM_JdeShortestDecimal);
 

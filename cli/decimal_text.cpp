@@ -172,4 +172,50 @@ char* PutShortestDecimal(char* at, double value) {
     return at + j;
 }
 
+namespace {
+
+// a * b, exactly, as high and low 64-bit halves, from 32-bit pieces (no
+// 128-bit type on every target).
+void MultiplyWide(std::uint64_t a, std::uint64_t b, std::uint64_t& high, std::uint64_t& low) {
+    const std::uint64_t aLow = a & 0xffffffffu, aHigh = a >> 32;
+    const std::uint64_t bLow = b & 0xffffffffu, bHigh = b >> 32;
+    const std::uint64_t ll = aLow * bLow, lh = aLow * bHigh, hl = aHigh * bLow, hh = aHigh * bHigh;
+    const std::uint64_t middle = (ll >> 32) + (lh & 0xffffffffu) + (hl & 0xffffffffu);
+    low = (middle << 32) | (ll & 0xffffffffu);
+    high = hh + (lh >> 32) + (hl >> 32) + (middle >> 32);
+}
+
+}  // namespace
+
+char* PutFixed(char* at, double value, int places) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ffu);
+    const bool zero = (bits << 1) == 0;
+    // 2^-10 <= |value| < 2^52 (or zero): then the shift below is 1..62.
+    const bool fast = places >= 0 && places <= 9 && (zero || (biased >= 1023 - 10 && biased < 1023 + 52));
+    const int shift = 1075 - biased - places;  // |value| 10^places = m 5^places / 2^shift
+    if (!fast || (!zero && shift <= 0)) {
+        return std::to_chars(at, at + 48, value, std::chars_format::fixed, places).ptr;
+    }
+    std::uint64_t scaled = 0;  // |value| 10^places, rounded to nearest, ties to even
+    if (!zero) {
+        const std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+        std::uint64_t high = 0, low = 0;
+        MultiplyWide(significand, kTenPower[places] >> places, high, low);  // m 5^places
+        if ((high >> shift) != 0) return std::to_chars(at, at + 48, value, std::chars_format::fixed, places).ptr;
+        const std::uint64_t down = (low >> shift) | (high << (64 - shift));
+        const std::uint64_t rest = low & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        scaled = down + static_cast<std::uint64_t>(rest > half || (rest == half && (down & 1u) != 0));
+    }
+    if ((bits >> 63) != 0) *at++ = '-';
+    const std::uint64_t unit = kTenPower[places];
+    at = PutUnsigned(at, scaled / unit);
+    if (places == 0) return at;
+    *at++ = '.';
+    PutDigits(at, scaled % unit, places);
+    return at + places;
+}
+
 }  // namespace dunmoral::cli

@@ -29,4 +29,17 @@ char* PutDecimal(char* at, std::int64_t value);
 //          scientific form), go to std::to_chars.
 char* PutShortestDecimal(char* at, double value);
 
+// PutFixed: what std::to_chars(at, at + 48, value, std::chars_format::fixed,
+// places) writes: value rounded to `places` decimals (the exact binary value,
+// ties to even), a minus sign for any negative value, even one that rounds
+// to zero.
+//
+// Given:   places 0..9; at least 48 bytes at `at`.
+// Returns: the end of what it wrote.
+// Method:  value = m / 2^q; value 10^places = m 5^places / 2^(q - places),
+//          formed exactly in 128 bits of two 64-bit halves and rounded by
+//          its remainder, for values below 2^53 with a fraction; others go
+//          to std::to_chars.
+char* PutFixed(char* at, double value, int places);
+
 }  // namespace dunmoral::cli

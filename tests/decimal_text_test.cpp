@@ -16,6 +16,7 @@
 #include "events/event_catalogue.h"
 #include "events/solar_longitude.h"
 #include "seasons/true_season.h"
+#include "timescale/time_scales.h"
 
 namespace dunmoral::cli {
 namespace {
@@ -88,6 +89,50 @@ TEST(DecimalText, ShortestDecimalAtTheEdges) {
     }
     EXPECT_EQ(m.count, 0u) << m.first;
     EXPECT_EQ(Written(std::nan("")), Expected(std::nan("")));
+}
+
+std::string ExpectedFixed(double value, int places) {
+    char text[48];
+    return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, places).ptr);
+}
+
+std::string WrittenFixed(double value, int places) {
+    char text[48];
+    return std::string(text, PutFixed(text, value, places));
+}
+
+// Delta T to the millisecond over every true event and a mean JDE of every
+// 64th year of the digest's years, distances to the micro-au, and the edges:
+// ties (k / 16 to three places), values that round to zero or carry into
+// the whole part, signs, and what goes straight to std::to_chars.
+TEST(DecimalText, FixedPlacesAreToCharsOwn) {
+    std::size_t mismatches = 0;
+    std::string first;
+    const auto check = [&](double value, int places) {
+        const std::string want = ExpectedFixed(value, places);
+        const std::string got = WrittenFixed(value, places);
+        if (got != want && mismatches++ == 0) first = got + " for " + want;
+    };
+    for (std::int32_t year = kTrueModelFirstYear; year <= kTrueModelLastYear; ++year) {
+        for (const SeasonKind kind : kSeasonKinds) check(DeltaTSeconds(TrueSeasonJde(kind, year)), 3);
+    }
+    for (std::int32_t year = -808252; year <= 759189; year += 64) {
+        check(DeltaTSeconds(MeanSeasonJde(SeasonKind::Spring, year)), 3);
+    }
+    for (double au = 0.98; au < 1.02; au += 1.2345e-7) check(au, 6);
+    const double edges[] = {0.0625, 0.1875, 2.5, 3.5, -0.0625, 0.0, -0.0, 0.0004, -0.0004, 0.9995,
+                            9.9995, 999999.9996, -2.7, 1e-5, 1e15 + 0.5, 4503599627370495.5,
+                            1e20, 123.456, 0.001, 0.002};
+    for (const double value : edges) {
+        for (int places = 0; places <= 10; ++places) {
+            check(value, places);
+            check(std::nextafter(value, 1e308), places);
+            check(std::nextafter(value, -1e308), places);
+        }
+    }
+    check(std::numeric_limits<double>::infinity(), 3);
+    check(-std::numeric_limits<double>::infinity(), 3);
+    EXPECT_EQ(mismatches, 0u) << first;
 }
 
 TEST(DecimalText, IntegersTwoDigitsAtATime) {
