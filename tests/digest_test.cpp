@@ -28,16 +28,23 @@ TEST(SameBitsEverywhere, ReportsAndJdesOfEveryYearGiveOneDigest) {
     EXPECT_EQ(jdes.state, 0x1c28171610798d75u);
 }
 
-// The true model through the kernel this CPU picks and, where that is the
-// AVX2 one, through the baseline kernel too: both must give the same bits.
-TEST(SameBitsEverywhere, TrueModelGivesOneDigestThroughEveryKernel) {
-    EXPECT_EQ(TrueModelDigest(), kTrueModelDigest) << std::hex << TrueModelDigest();
+// The true model, block by block, through the kernel this CPU picks and,
+// where that is the AVX2 one, through the baseline kernel too: both must
+// give the same bits.
+class TrueModelDigest : public ::testing::TestWithParam<int> {};
+
+TEST_P(TrueModelDigest, IsEveryTargetsThroughEveryKernel) {
+    const int block = GetParam();
+    const std::uint64_t chosen = dunmoral::TrueModelDigest(block);
+    EXPECT_EQ(chosen, kTrueModelDigests[block]) << std::hex << chosen;
     if (ephemeris::Avx2LaneKernel() == nullptr) return;
     ephemeris::UseBaselineLaneKernel(true);
-    const std::uint64_t baseline = TrueModelDigest();
+    const std::uint64_t baseline = dunmoral::TrueModelDigest(block);
     ephemeris::UseBaselineLaneKernel(false);
-    EXPECT_EQ(baseline, kTrueModelDigest) << std::hex << baseline;
+    EXPECT_EQ(baseline, kTrueModelDigests[block]) << std::hex << baseline;
 }
+
+INSTANTIATE_TEST_SUITE_P(Blocks, TrueModelDigest, ::testing::Range(0, kTrueModelDigestBlocks));
 
 }  // namespace
 }  // namespace dunmoral

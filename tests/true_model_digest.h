@@ -14,16 +14,26 @@
 
 namespace dunmoral {
 
-inline constexpr std::uint64_t kTrueModelDigest = 0x29734bb70a82d52fu;
+// The years in eight blocks of 1169 (the last shorter), one digest each, so
+// that an emulated target runs them side by side.
+inline constexpr int kTrueModelDigestBlocks = 8;
+inline constexpr std::int32_t kTrueModelDigestBlockYears = 1169;
+inline constexpr std::uint64_t kTrueModelDigests[kTrueModelDigestBlocks] = {
+    0xe171e92dd4db138fu, 0x2f2273e9b14e56beu, 0xc3a4632d48b41fccu, 0xdad54bdffc11764du,
+    0xd24adb26714dd83cu, 0x984f244edf981467u, 0x7320b9132be5aba8u, 0xa7d19ae6997ad0a5u,
+};
 
-// TrueModelDigest: year by year over kTrueModelFirstYear..kTrueModelLastYear,
-// the four seasons (TrueSeasonJde, in SeasonKind order), then every row of
-// the event catalogue in its order: a longitude's instant of the year, or
-// each perihelion or aphelion of the year with its distance.
-inline std::uint64_t TrueModelDigest() {
+// TrueModelDigest: year by year over one block of kTrueModelFirstYear..
+// kTrueModelLastYear, the four seasons (TrueSeasonJde, in SeasonKind order),
+// then every row of the event catalogue in its order: a longitude's instant
+// of the year, or each perihelion or aphelion of the year with its distance.
+inline std::uint64_t TrueModelDigest(int block) {
+    const std::int32_t first = kTrueModelFirstYear + block * kTrueModelDigestBlockYears;
+    const std::int32_t last = first + kTrueModelDigestBlockYears - 1 < kTrueModelLastYear
+                                  ? first + kTrueModelDigestBlockYears - 1
+                                  : kTrueModelLastYear;
     Fnv1a64 digest;
-    for (std::int32_t year = kTrueModelFirstYear; year <= kTrueModelLastYear; ++year) {
-        for (const SeasonKind kind : kSeasonKinds) digest.Add(TrueSeasonJde(kind, year));
+    for (std::int32_t year = first; year <= last; ++year) {        for (const SeasonKind kind : kSeasonKinds) digest.Add(TrueSeasonJde(kind, year));
         for (std::size_t i = 0; i < events::EventCount(); ++i) {
             const events::EventRow& row = events::EventAt(i);
             if (row.quantity == events::EventQuantity::SolarLongitude) {

@@ -1,6 +1,6 @@
-// The true model's digest in WebAssembly: run by node, it reduces every event
-// of the model's years to the digest and exits 0 only if that is the one
-// every native target reaches.
+// The true model's digests in WebAssembly: run by node, it reduces every
+// event of the model's years to the eight block digests and exits 0 only if
+// they are the ones every native target reaches.
 
 #include <cinttypes>
 #include <cstdio>
@@ -8,8 +8,12 @@
 #include "true_model_digest.h"
 
 int main() {
-    const std::uint64_t digest = dunmoral::TrueModelDigest();
-    std::printf("true model digest %016" PRIx64 " (every target: %016" PRIx64 ")\n", digest,
-                dunmoral::kTrueModelDigest);
-    return digest == dunmoral::kTrueModelDigest ? 0 : 1;
+    int wrong = 0;
+    for (int block = 0; block < dunmoral::kTrueModelDigestBlocks; ++block) {
+        const std::uint64_t digest = dunmoral::TrueModelDigest(block);
+        std::printf("true model digest, block %d: %016" PRIx64 " (every target: %016" PRIx64 ")\n", block,
+                    digest, dunmoral::kTrueModelDigests[block]);
+        wrong += digest != dunmoral::kTrueModelDigests[block];
+    }
+    return wrong == 0 ? 0 : 1;
 }
