@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ephemeris/lane_series.h"
+#include "ephemeris/precession.h"
 #include "ephemeris/vsop87_earth.h"
 
 namespace dunmoral::ephemeris {
@@ -100,6 +101,23 @@ TEST(LaneSeries, CallersPackedSeriesMatchesThePlainSum) {
     }
     EXPECT_LE(worstValue, 2e-10);
     EXPECT_LE(worstRate, 1e-6);  // AU per millennium; R moves about 100
+}
+
+// The precession's Chebyshev spans against its series, over every span and
+// across their joins: the three unit vectors within a few ulp (5e-15 rad,
+// 1e-9 arcsecond).
+TEST(LaneSeries, ChebyshevPrecessionKeepsToItsSeries) {
+    double worst = 0.0;
+    for (double jde = -470000.0; jde < 5400000.0; jde += 97.3) {
+        const EclipticOfDate fast = MeanEclipticOfDate(jde);
+        const EclipticOfDate series = MeanEclipticOfDateFromSeries(jde);
+        for (const auto member : {&EclipticOfDate::equinox, &EclipticOfDate::quadrature, &EclipticOfDate::pole}) {
+            const Vec3 a = fast.*member;
+            const Vec3 b = series.*member;
+            worst = std::fmax(worst, std::fmax(std::fabs(a.x - b.x), std::fmax(std::fabs(a.y - b.y), std::fabs(a.z - b.z))));
+        }
+    }
+    EXPECT_LE(worst, 5e-15);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ namespace dunmoral {
 inline constexpr int kTrueModelDigestBlocks = 8;
 inline constexpr std::int32_t kTrueModelDigestBlockYears = 1169;
 inline constexpr std::uint64_t kTrueModelDigests[kTrueModelDigestBlocks] = {
-    0xe171e92dd4db138fu, 0x2f2273e9b14e56beu, 0xc3a4632d48b41fccu, 0xdad54bdffc11764du,
-    0xd24adb26714dd83cu, 0x984f244edf981467u, 0x7320b9132be5aba8u, 0xa7d19ae6997ad0a5u,
+    0xf5c120216224f2d6u, 0x6e93796fd5cdad9fu, 0xa61d2f56a82b8b55u, 0x027c8f8e59b003abu,
+    0xf64608de50a69930u, 0x2c15426c253065cdu, 0x22299f3ecae74da5u, 0xa7d19ae6997ad0a5u,
 };
 
 // TrueModelDigest: year by year over one block of kTrueModelFirstYear..
