@@ -43,13 +43,22 @@ struct Mismatches {
     }
 };
 
-TEST(DecimalText, ShortestDecimalOfEveryMeanJdeIsToCharsOwn) {
+// The mean model's years -808252..759189 in four blocks, each its own test
+// (so that an emulated target runs them side by side).
+class EveryMeanJde : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryMeanJde, HasToCharsOwnShortestDecimal) {
+    constexpr std::int32_t kFirst = -808252, kLast = 759189, kBlockYears = 391861;
+    const std::int32_t first = kFirst + GetParam() * kBlockYears;
+    const std::int32_t last = first + kBlockYears - 1 < kLast ? first + kBlockYears - 1 : kLast;
     Mismatches m;
-    for (std::int32_t year = -808252; year <= 759189; ++year) {
+    for (std::int32_t year = first; year <= last; ++year) {
         for (const SeasonKind kind : kSeasonKinds) m.Check(MeanSeasonJde(kind, year));
     }
     EXPECT_EQ(m.count, 0u) << m.first;
 }
+
+INSTANTIATE_TEST_SUITE_P(Blocks, EveryMeanJde, ::testing::Range(0, 4));
 
 TEST(DecimalText, ShortestDecimalOfEveryTrueEventIsToCharsOwn) {
     Mismatches m;
