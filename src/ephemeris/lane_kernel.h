@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ephemeris/lane_polynomials.h"
 #include "ephemeris/lane_series.h"
 
 namespace dunmoral::ephemeris::DUNMORAL_LANE_NAMESPACE {
@@ -57,79 +58,12 @@ inline __attribute__((always_inline)) void ApplyParity(const HalfTurns& h, Lanes
     value = (Lanes)((LaneBits)value ^ h.parity);
 }
 
-// The polynomials in u = r^2, |r| <= pi/2, lowest power first: made by
-// tools/fit_lane_polynomials.py (near-minimax, Chebyshev interpolation at 40
-// digits). lane_series_test checks each against the C library's long double
-// functions within its bound. Their lengths are the kernel's cost: the
-// series' terms take the shortest that their reach allows (lane_series.cpp).
-// the largest series terms, the precession: within 3.9e-18 at |r| <= pi/2 before rounding.
-constexpr double kCosFullPoly[] = {
-    1.0,
-    -0.4999999999999997,
-    0.04166666666666388,
-    -0.001388888888877299,
-    2.4801587277414923e-05,
-    -2.755731639102573e-07,
-    2.0876561839932e-09,
-    -1.1462901901726255e-11,
-    4.6089770026665827e-14,
-};
-// series terms of middle reach: within 2.2e-10 at |r| <= pi/2 before rounding.
-constexpr double kCosMediumPoly[] = {
-    0.999999999779154,
-    -0.4999999935543785,
-    0.04166663615972295,
-    -0.0013888360284399887,
-    2.4760109672996752e-05,
-    -2.6050657490782583e-07,
-};
-// series terms of the smallest reach: within 6.8e-6 at |r| <= pi/2 before rounding.
-constexpr double kCosShortPoly[] = {
-    0.999993202100293,
-    -0.4999117604122237,
-    0.04148701413954444,
-    -0.001271011232846942,
-};
-// the nutation's terms: within 7.5e-13 at |r| <= pi/2 before rounding.
-constexpr double kCosNutationPoly[] = {
-    0.9999999999992479,
-    -0.4999999999701275,
-    0.04166666647285179,
-    -0.0013888884170789016,
-    2.4801039928005023e-05,
-    -2.752467042495296e-07,
-    1.9907506101863857e-09,
-};
-// the precession: within 3.3e-19 at |r| <= pi/2 before rounding.
-constexpr double kSinFullPoly[] = {
-    1.0,
-    -0.16666666666666666,
-    0.008333333333333186,
-    -0.00019841269841208676,
-    2.7557319211229606e-06,
-    -2.5052106890569507e-08,
-    1.6058940878485947e-10,
-    -7.643026557955253e-13,
-    2.72157494212134e-15,
-};
-// the nutation's terms: within 7.9e-14 at |r| <= pi/2 before rounding.
-constexpr double kSinNutationPoly[] = {
-    0.9999999999999496,
-    -0.16666666666466673,
-    0.008333333320358348,
-    -0.00019841266683130648,
-    2.755695291285587e-06,
-    -2.5030268188736546e-08,
-    1.5411219745378104e-10,
-};
-// the series' rates, which a Newton step needs to 1e-6: within 6.7e-9 at |r| <= pi/2 before rounding.
-constexpr double kSinRatePoly[] = {
-    0.9999999956988089,
-    -0.16666657947845942,
-    0.008333050170670096,
-    -0.00019809017408551176,
-    2.6051076350412362e-06,
-};
+// The polynomials (lane_polynomials.h, made by
+// tools/fit_lane_polynomials.py): lane_series_test checks each against the C
+// library's long double functions within its bound. Their lengths are the
+// kernel's cost: the series' terms take the shortest their reach allows
+// (lane_series.cpp).
+using namespace lane_polynomials;
 
 // p(u) by Horner's rule.
 template <std::size_t N>
