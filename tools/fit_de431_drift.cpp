@@ -7,7 +7,9 @@
 // Usage:  fit_de431_drift FIRST_YEAR LAST_YEAR STEP_YEARS [COLUMNS] > src/ephemeris/de431_drift_table.cpp
 //         COLUMNS (default 24, a multiple of 4): the Sun at 0, 360/COLUMNS, ...
 //         degrees, so that the four seasons are columns.
-// Build:  g++ -std=c++17 -O2 -ffp-contract=off -Isrc -o fit_de431_drift tools/fit_de431_drift.cpp \
+// Build:  the test de431_drift_table_is_fitted builds it as
+//         tests/dunmoral_fit_de431_drift where the Swiss Ephemeris is found; or
+//         g++ -std=c++17 -O2 -ffp-contract=off -Isrc -o fit_de431_drift tools/fit_de431_drift.cpp
 //             src/events/solar_longitude.cpp src/astro/mean_season.cpp src/ephemeris/*.cpp -lswe
 // Data:   DE431 through the Swiss Ephemeris (Debian libswe-dev and
 //         swe-standard-data, files in /usr/share/libswe/ephe): swe_solcross,

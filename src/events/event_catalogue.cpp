@@ -20,7 +20,8 @@ constexpr EventRow Term(const char* id, int n, std::uint32_t groups, int seasonK
 }
 
 constexpr EventRow Apsis(const char* id, EventQuantity quantity, const char* english) {
-    return {id, quantity, kNoLongitude, kApsides, -1, {english, nullptr, nullptr, nullptr, nullptr, nullptr}};
+    // No source names them in the other languages: English in every column.
+    return {id, quantity, kNoLongitude, kApsides, -1, {english, english, english, english, english, english}};
 }
 
 // The year's order: from Xiaohan, the first term after the December solstice
@@ -130,6 +131,7 @@ bool ParseEventGroups(std::string_view list, std::uint32_t& groups, std::string&
 std::string_view EventName(const EventRow& row, NameLanguage language) {
     const auto column = static_cast<int>(language);
     if (column > 0 && column < kNameLanguages && row.names[column] != nullptr) return row.names[column];
+    // A language outside the enumerators, or a row made elsewhere without it.
     return row.names[0];
 }
 

@@ -38,7 +38,8 @@ struct EventRow {
     std::uint32_t groups;       // EventGroup bits; the four seasons are also terms
     int seasonKind;             // 0..3 for the four seasons (SeasonKind), -1 otherwise
     const char* names[kNameLanguages];  // UTF-8; English as the Hong Kong Observatory writes
-                                        // the terms; nullptr where no source gives one
+                                        // the terms; the English name where no source gives
+                                        // one (the apsides), so never nullptr
 };
 
 // EventCount: the number of rows, 26: the 24 terms in the order of a year
@@ -67,9 +68,8 @@ const EventRow& SeasonEvent(SeasonKind kind);
 //          ",") or an unknown one.
 bool ParseEventGroups(std::string_view list, std::uint32_t& groups, std::string& error);
 
-// EventName: a row's name in a language, UTF-8. A language the row has no
-// name in (the apsides outside English), or one outside the enumerators,
-// gives the English name.
+// EventName: a row's name in a language, UTF-8. A language outside the
+// enumerators gives the English name, as do the apsides in every language.
 std::string_view EventName(const EventRow& row, NameLanguage language);
 
 }  // namespace dunmoral::events
