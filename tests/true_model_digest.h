@@ -19,8 +19,8 @@ namespace dunmoral {
 inline constexpr int kTrueModelDigestBlocks = 8;
 inline constexpr std::int32_t kTrueModelDigestBlockYears = 1169;
 inline constexpr std::uint64_t kTrueModelDigests[kTrueModelDigestBlocks] = {
-    0xf5c120216224f2d6u, 0x6e93796fd5cdad9fu, 0xa61d2f56a82b8b55u, 0x027c8f8e59b003abu,
-    0xf64608de50a69930u, 0x2c15426c253065cdu, 0x22299f3ecae74da5u, 0xa7d19ae6997ad0a5u,
+    0xb6b7f9405849ca69u, 0x51ca867632a836f3u, 0x511ec818c57bacedu, 0x69f994b1050d600bu,
+    0xd33da817f095b871u, 0x702804987964eb38u, 0x5f4f487dfe9bfb04u, 0x4b0624165729930eu,
 };
 
 // TrueModelDigest: year by year over one block of kTrueModelFirstYear..
