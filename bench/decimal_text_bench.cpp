@@ -9,6 +9,7 @@
 
 #include "astro/mean_season.h"
 #include "decimal_text.h"
+#include "report/season_report.h"
 
 namespace {
 
@@ -75,8 +76,39 @@ void BM_YearDecimal(benchmark::State& state) {
         year = year < 759189 ? year + 7919 : -808252;
     }
 }
+void BM_YearAppendZeroPadded(benchmark::State& state) {
+    char text[24];
+    std::int32_t year = -808252;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AppendZeroPadded(text, year, 1));
+        benchmark::ClobberMemory();
+        year = year < 759189 ? year + 7919 : -808252;
+    }
+}
+// The small fields of a record: months, days, hours, minutes.
+void BM_FieldAppendZeroPadded(benchmark::State& state) {
+    char text[24];
+    std::int32_t field = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AppendZeroPadded(text, field, 1));
+        benchmark::ClobberMemory();
+        field = field < 59 ? field + 7 : 0;
+    }
+}
+void BM_FieldDecimal(benchmark::State& state) {
+    char text[24];
+    std::int64_t field = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cli::PutDecimal(text, field));
+        benchmark::ClobberMemory();
+        field = field < 59 ? field + 7 : 0;
+    }
+}
 BENCHMARK(BM_YearToChars);
+BENCHMARK(BM_YearAppendZeroPadded);
 BENCHMARK(BM_YearDecimal);
+BENCHMARK(BM_FieldAppendZeroPadded);
+BENCHMARK(BM_FieldDecimal);
 
 }  // namespace
 

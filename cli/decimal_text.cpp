@@ -66,8 +66,17 @@ void PutEight(char* at, std::uint32_t value) {
     PutFour(at + 4, value % 10000);
 }
 
+// value in decimal: below 10^8 as eight digits in two independent groups,
+// copied from its first digit on as eight bytes (PutDecimal's callers give
+// 20 bytes of room).
 char* PutUnsigned(char* at, std::uint64_t value) {
     const int n = DigitCount(value);
+    if (value < 100000000) {
+        char eight[16];
+        PutEight(eight, static_cast<std::uint32_t>(value));
+        std::memcpy(at, eight + 8 - n, 8);
+        return at + n;
+    }
     PutDigits(at, value, n);
     return at + n;
 }
@@ -77,9 +86,16 @@ char* ToChars(char* at, double value) { return std::to_chars(at, at + 32, value)
 }  // namespace
 
 char* PutDecimal(char* at, std::int64_t value) {
-    if (value >= 0) return PutUnsigned(at, static_cast<std::uint64_t>(value));
-    *at++ = '-';
-    return PutUnsigned(at, 0u - static_cast<std::uint64_t>(value));
+    // Months, days, hours and minutes: one pair, or its second digit.
+    if (value >= 0 && value < 100) {
+        const auto v = static_cast<std::size_t>(value);
+        std::memcpy(at, kDigitPairs + 2 * v + (v < 10 ? 1 : 0), 2);
+        return at + (v < 10 ? 1 : 2);
+    }
+    // Years and the rest: the C++ library's own, which also writes two
+    // digits at a time, measured faster than a table of this file's for
+    // them (dunmoral_decimal_text_bench).
+    return std::to_chars(at, at + 20, value).ptr;
 }
 
 namespace {

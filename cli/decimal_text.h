@@ -8,7 +8,8 @@
 
 namespace dunmoral::cli {
 
-// PutDecimal: value in decimal, a minus sign first if negative, no padding.
+// PutDecimal: value in decimal, a minus sign first if negative, no padding:
+// 0..99 from a table of pairs, the rest by std::to_chars (pairs too).
 // Given at least 20 bytes at `at`; returns the end of what it wrote.
 char* PutDecimal(char* at, std::int64_t value);
 
