@@ -105,7 +105,8 @@ namespace {
 // fraction * 5^j < 2^35 * 5^11 < 2^61 for the j and s used here. Never on
 // the edge (5^j is odd), so reading's ties to even never decide: the edges
 // have s + 1 fraction digits, more than any j here.
-bool NearestFits(std::uint64_t fraction, int s, int j, std::uint64_t& digits) {
+inline __attribute__((always_inline)) bool NearestFits(std::uint64_t fraction, int s, int j,
+                                                    std::uint64_t& digits) {
     static constexpr std::uint64_t kFivePower[] = {1,         5,         25,       125,     625,
                                             3125,      15625,     78125,    390625,  1953125,
                                             9765625,   48828125,  244140625};
@@ -159,11 +160,17 @@ char* PutShortestDecimal(char* at, double value) {
         const std::uint64_t twoMask = 0u - static_cast<std::uint64_t>(twoFits);
         digits = (two & twoMask) | (~twoMask & ((one & oneMask) | (digits & ~oneMask)));
         j -= static_cast<int>(oneFits) + static_cast<int>(twoFits);
-    }
-    std::uint64_t fewer = 0;
-    while (j > 0 && NearestFits(fraction, s, j - 1, fewer)) {
-        --j;
-        digits = fewer;
+        std::uint64_t fewer = 0;
+        while (twoFits && j > 0 && NearestFits(fraction, s, j - 1, fewer)) {
+            --j;
+            digits = fewer;
+        }
+    } else {
+        std::uint64_t fewer = 0;
+        while (j > 0 && NearestFits(fraction, s, j - 1, fewer)) {
+            --j;
+            digits = fewer;
+        }
     }
     // A whole number, which std::to_chars may write in scientific form, or
     // (never, as the smaller j would have found it) a carry into the whole.
@@ -173,10 +180,14 @@ char* PutShortestDecimal(char* at, double value) {
     // copied as sixteen bytes, the extra ones then overwritten by the point
     // and the fraction (the whole, the point and 12 digits: within 32).
     char sixteen[32];
-    const auto wholeHigh = static_cast<std::uint32_t>(whole / 100000000);
-    PutEight(sixteen, wholeHigh);
-    PutEight(sixteen + 8, static_cast<std::uint32_t>(whole - std::uint64_t{wholeHigh} * 100000000));
     const int wholeDigits = DigitCount(whole);
+    if (whole < 100000000) {  // every JDE of 10^8 days about J2000
+        PutEight(sixteen + 8, static_cast<std::uint32_t>(whole));
+    } else {
+        const auto wholeHigh = static_cast<std::uint32_t>(whole / 100000000);
+        PutEight(sixteen, wholeHigh);
+        PutEight(sixteen + 8, static_cast<std::uint32_t>(whole - std::uint64_t{wholeHigh} * 100000000));
+    }
     std::memcpy(at, sixteen + 16 - wholeDigits, 16);
     at += wholeDigits;
     *at++ = '.';
