@@ -31,6 +31,16 @@ std::string Written(double value) {
     return std::string(text, PutShortestDecimal(text, value));
 }
 
+std::string ExpectedFixed(double value, int places) {
+    char text[48];
+    return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, places).ptr);
+}
+
+std::string WrittenFixed(double value, int places) {
+    char text[48];
+    return std::string(text, PutFixed(text, value, places));
+}
+
 // Counts the mismatches and keeps the first, so that a fault shows once.
 struct Mismatches {
     std::size_t count = 0;
@@ -60,10 +70,24 @@ TEST_P(EveryMeanJde, HasToCharsOwnShortestDecimal) {
 
 INSTANTIATE_TEST_SUITE_P(Blocks, EveryMeanJde, ::testing::Range(0, 4));
 
-TEST(DecimalText, ShortestDecimalOfEveryTrueEventIsToCharsOwn) {
+// The true model's years in eight blocks, each its own test: every season
+// and term (their JDEs, shortest) and every season's Delta T (to the
+// millisecond).
+class EveryTrueEvent : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryTrueEvent, HasToCharsOwnDecimals) {
+    constexpr std::int32_t kBlockYears = 1169;
+    const std::int32_t first = kTrueModelFirstYear + GetParam() * kBlockYears;
+    const std::int32_t last = first + kBlockYears - 1 < kTrueModelLastYear ? first + kBlockYears - 1 : kTrueModelLastYear;
     Mismatches m;
-    for (std::int32_t year = kTrueModelFirstYear; year <= kTrueModelLastYear; ++year) {
-        for (const SeasonKind kind : kSeasonKinds) m.Check(TrueSeasonJde(kind, year));
+    std::size_t fixedMismatches = 0;
+    for (std::int32_t year = first; year <= last; ++year) {
+        for (const SeasonKind kind : kSeasonKinds) {
+            const double jde = TrueSeasonJde(kind, year);
+            m.Check(jde);
+            const double deltaT = DeltaTSeconds(jde);
+            fixedMismatches += ExpectedFixed(deltaT, 3) != WrittenFixed(deltaT, 3);
+        }
         for (std::size_t i = 0; i < events::EventCount(); ++i) {
             const events::EventRow& row = events::EventAt(i);
             if (row.quantity == events::EventQuantity::SolarLongitude) {
@@ -72,7 +96,10 @@ TEST(DecimalText, ShortestDecimalOfEveryTrueEventIsToCharsOwn) {
         }
     }
     EXPECT_EQ(m.count, 0u) << m.first;
+    EXPECT_EQ(fixedMismatches, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Blocks, EveryTrueEvent, ::testing::Range(0, 8));
 
 // The edges: each end of the fast range and the doubles beside them, whole
 // numbers (some shorter in scientific form), exact ties, halves of an ulp
@@ -100,18 +127,8 @@ TEST(DecimalText, ShortestDecimalAtTheEdges) {
     EXPECT_EQ(Written(std::nan("")), Expected(std::nan("")));
 }
 
-std::string ExpectedFixed(double value, int places) {
-    char text[48];
-    return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, places).ptr);
-}
-
-std::string WrittenFixed(double value, int places) {
-    char text[48];
-    return std::string(text, PutFixed(text, value, places));
-}
-
-// Delta T to the millisecond over every true event and a mean JDE of every
-// 64th year of the digest's years, distances to the micro-au, and the edges:
+// Delta T to the millisecond at a mean JDE of every 64th year of the
+// digest's years, distances to the micro-au, and the edges:
 // ties (k / 16 to three places), values that round to zero or carry into
 // the whole part, signs, and what goes straight to std::to_chars.
 TEST(DecimalText, FixedPlacesAreToCharsOwn) {
@@ -122,9 +139,6 @@ TEST(DecimalText, FixedPlacesAreToCharsOwn) {
         const std::string got = WrittenFixed(value, places);
         if (got != want && mismatches++ == 0) first = got + " for " + want;
     };
-    for (std::int32_t year = kTrueModelFirstYear; year <= kTrueModelLastYear; ++year) {
-        for (const SeasonKind kind : kSeasonKinds) check(DeltaTSeconds(TrueSeasonJde(kind, year)), 3);
-    }
     for (std::int32_t year = -808252; year <= 759189; year += 64) {
         check(DeltaTSeconds(MeanSeasonJde(SeasonKind::Spring, year)), 3);
     }
