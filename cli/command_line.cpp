@@ -95,16 +95,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 command.action = Command::Action::Help;
             } else if (argument == "--version") {
                 if (command.action != Command::Action::Help) command.action = Command::Action::Version;
-            } else if (argument == "--format" || argument.rfind("--format=", 0) == 0) {
-                std::string name;
-                if (argument == "--format") {
-                    if (i + 1 == arguments.size()) return fail("option '--format' needs a value");
-                    name = arguments[++i];
-                } else {
-                    name = argument.substr(9);
+            } else if (std::string name, formatError;
+                       OptionValue(arguments, i, "--format", name, formatError)) {
+                if (!formatError.empty() || !ParseFormat(name, command.format, formatError)) {
+                    return fail(formatError);
                 }
-                std::string error;
-                if (!ParseFormat(name, command.format, error)) return fail(error);
             } else if (std::string error; ParseSeasonOption(arguments, i, command, error)) {
                 if (!error.empty()) return fail(error);
             } else {
@@ -112,8 +107,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             }
             continue;
         }
-        if (argument == "next" && command.years.empty() && !nextGiven) {
-            // The form, not a year: only as the first word that is no option.
+        if (argument == "next" && !nextGiven) {
+            // The form, not a year, even after years: "2024 next" is then
+            // refused for its years, not for a year called "next".
             nextGiven = true;
             if (command.action == Command::Action::Report) command.action = Command::Action::Next;
             continue;

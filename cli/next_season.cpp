@@ -1,6 +1,7 @@
 #include "next_season.h"
 #include "terminal_quote.h"
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <vector>
@@ -96,35 +97,40 @@ bool ParseDateTime(std::string_view text, ClockReading& utc, std::string& error)
 
 ClockReading NowUtc() { return ReadingOfPosixSeconds(static_cast<std::int64_t>(std::time(nullptr))); }
 
-bool FindNextSeason(const SeasonSettings& settings, const ClockReading& after, NextSeason& next,
-                    std::string& error) {
-    // The season starts of the year the instant falls in, and of the years
-    // around it, hold the next one wherever the calendar year begins.
+bool FindNextSeasons(const SeasonSettings& settings, const ClockReading& after, std::int32_t count,
+                     std::vector<NextSeason>& next, std::string& error) {
+    // The years are taken in turn from the one before the instant's, which
+    // may hold the next start wherever the calendar year begins; each year's
+    // starts come after the year before's.
     const std::int64_t year = GregorianDateOfDay(after.dayNumber).year;
-    std::optional<SeasonInstant> best;
-    std::int32_t bestYear = 0;
-    SeasonKind bestKind = SeasonKind::Spring;
-    for (std::int64_t candidate = year - 1; candidate <= year + 1; ++candidate) {
-        if (candidate < kTrueModelFirstYear || candidate > kTrueModelLastYear) continue;
-        for (const SeasonKind kind : kSeasonKinds) {
-            SeasonInstant utc{};
-            if (ComputeSeasonInstant(static_cast<std::int32_t>(candidate), kind, settings.model,
-                                     TimeScale::UTC, utc) != SeasonStatus::Ok ||
-                !IsLater(utc.clock, after) || (best && !IsLater(best->clock, utc.clock))) {
-                continue;
-            }
-            best = utc;
-            bestYear = static_cast<std::int32_t>(candidate);
-            bestKind = kind;
-        }
-    }
-    if (!best || year < kTrueModelFirstYear || year > kTrueModelLastYear) {
-        error = "that instant lies outside the years " + std::to_string(kTrueModelFirstYear) + ".." +
-                std::to_string(kTrueModelLastYear) + ", where season starts are computed";
+    const std::string years = std::to_string(kTrueModelFirstYear) + ".." + std::to_string(kTrueModelLastYear);
+    if (year < kTrueModelFirstYear || year > kTrueModelLastYear) {
+        error = "that instant lies outside the years " + years + ", where events are computed";
         return false;
     }
-    if (!MakeRecord(settings, bestYear, bestKind, next.record)) return false;
-    next.secondsUntil = PosixSecondsOf(best->clock) - PosixSecondsOf(after);
+    next.clear();
+    for (std::int64_t candidate = std::max<std::int64_t>(year - 1, kTrueModelFirstYear);
+         next.size() < static_cast<std::size_t>(count); ++candidate) {
+        if (candidate > kTrueModelLastYear) {
+            error = "the next " + std::to_string(count) + " events run past the years " + years +
+                    ", where events are computed";
+            return false;
+        }
+        std::vector<SeasonRecord> records;
+        if (!MakeYearRecords(settings, static_cast<std::int32_t>(candidate), records)) continue;
+        std::vector<NextSeason> starts;
+        for (const SeasonRecord& record : records) {
+            const ClockReading utc = ReadClock(record.instant.jdeTT, TimeScale::UTC);
+            if (!IsLater(utc, after)) continue;
+            starts.push_back({record, PosixSecondsOf(utc) - PosixSecondsOf(after)});
+        }
+        std::sort(starts.begin(), starts.end(), [](const NextSeason& a, const NextSeason& b) {
+            return a.secondsUntil < b.secondsUntil;
+        });
+        for (const NextSeason& start : starts) {
+            if (next.size() < static_cast<std::size_t>(count)) next.push_back(start);
+        }
+    }
     return true;
 }
 
@@ -143,26 +149,36 @@ std::string TimeLeftInWords(std::int64_t seconds) {
     return "in " + Count(seconds, "second");
 }
 
-void WriteNextSeason(OutputBuffer& out, const SeasonSettings& settings, const NextSeason& next) {
-    const std::string until = std::to_string(next.secondsUntil);
-    switch (settings.format) {
-        case OutputFormat::Csv:
-            Append(out, CsvHeader());
-            Append(out, ",seconds_until\r\n");
-            WriteCsvFields(out, settings, next.record);
-            Append(out, "," + until + "\r\n");
-            break;
-        case OutputFormat::Json:
-            WriteJsonMembers(out, settings, next.record, "");
-            Append(out, ",\"seconds_until\":" + until + "}\n");
-            break;
-        case OutputFormat::Text:
-        case OutputFormat::Ics:
-            WriteTextBlock(out, settings, next.record);
-            Append(out, "Begins " + TimeLeftInWords(next.secondsUntil));
-            Append(out, kPlatformLineEnd);
-            break;
+void WriteNextSeasons(OutputBuffer& out, const SeasonSettings& settings,
+                      const std::vector<NextSeason>& next, bool inArray) {
+    if (settings.format == OutputFormat::Csv) {
+        Append(out, CsvHeader());
+        Append(out, ",seconds_until\r\n");
     }
+    if (settings.format == OutputFormat::Json && inArray) Append(out, "[");
+    bool first = true;
+    for (const NextSeason& start : next) {
+        const std::string until = std::to_string(start.secondsUntil);
+        switch (settings.format) {
+            case OutputFormat::Csv:
+                WriteCsvFields(out, settings, start.record);
+                Append(out, "," + until + "\r\n");
+                break;
+            case OutputFormat::Json:
+                WriteJsonMembers(out, settings, start.record, !inArray ? "" : first ? "\n" : ",\n");
+                Append(out, ",\"seconds_until\":" + until + "}");
+                break;
+            case OutputFormat::Text:
+            case OutputFormat::Ics:
+                if (!first) Append(out, kPlatformLineEnd);
+                WriteTextBlock(out, settings, start.record);
+                Append(out, "Begins " + TimeLeftInWords(start.secondsUntil));
+                Append(out, kPlatformLineEnd);
+                break;
+        }
+        first = false;
+    }
+    if (settings.format == OutputFormat::Json) Append(out, inArray ? "\n]\n" : "\n");
 }
 
 }  // namespace dunmoral::cli

@@ -1,10 +1,12 @@
 #pragma once
-// "dunmoral next": the first season start after an instant.
+// "dunmoral next": the first events after an instant.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "event_records.h"
 #include "output_buffer.h"
 #include "season_settings.h"
 #include "timescale/time_scales.h"
@@ -23,27 +25,31 @@ bool ParseDateTime(std::string_view text, ClockReading& utc, std::string& error)
 // NowUtc: the system clock as a UTC reading, to the second.
 ClockReading NowUtc();
 
-// The answer of "next": the season start and the whole seconds to it.
+// One answer of "next": the event and the whole seconds to it.
 struct NextSeason {
     SeasonRecord record;        // in the chosen zone
     std::int64_t secondsUntil;  // >= 1
 };
 
-// FindNextSeason: the first season start whose UTC reading, to the second,
-// is later than after. The seconds until it are counted as POSIX time
-// counts them, without leap seconds (as `date +%s` differences do).
-// Returns: false with a message if it lies outside the years the settings
-//          can compute.
-bool FindNextSeason(const SeasonSettings& settings, const ClockReading& after, NextSeason& next,
-                    std::string& error);
+// FindNextSeasons: the first count events of the settings (MakeYearRecords)
+// whose UTC readings, to the second, are later than after, in time order. The seconds until each are
+// counted from after as POSIX time counts them, without leap seconds (as
+// `date +%s` differences do).
+// Given:   count 1..kMaxNextCount.
+// Returns: false with a message if after, or any of the starts, lies
+//          outside the years the settings can compute.
+bool FindNextSeasons(const SeasonSettings& settings, const ClockReading& after, std::int32_t count,
+                     std::vector<NextSeason>& next, std::string& error);
 
 // TimeLeftInWords: "in 12 days 3 hours", "in 5 hours", "in 1 minute 30
 // seconds": the two largest units, truncated, a zero second one left out.
 std::string TimeLeftInWords(std::int64_t seconds);
 
-// WriteNextSeason: text, the season's block and a line "Begins in ...";
-// CSV, the header and the record, each with seconds_until at the end;
-// JSON, one object, the record's members and seconds_until.
-void WriteNextSeason(OutputBuffer& out, const SeasonSettings& settings, const NextSeason& next);
+// WriteNextSeasons: text, each season's block and a line "Begins in ...",
+// an empty line between; CSV, the header and the records, each with
+// seconds_until at the end; JSON, an object of the record's members and
+// seconds_until: one alone, or in an array if inArray (--count given).
+void WriteNextSeasons(OutputBuffer& out, const SeasonSettings& settings,
+                      const std::vector<NextSeason>& next, bool inArray);
 
 }  // namespace dunmoral::cli

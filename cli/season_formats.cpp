@@ -1,6 +1,7 @@
 #include "season_formats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -9,6 +10,8 @@
 
 #include "astro/calendar_instant.h"
 #include "astro/mean_season.h"
+#include "event_names.h"
+#include "event_records.h"
 #include "ics_format.h"
 #include "line_ends.h"
 #include "report/season_report.h"
@@ -19,15 +22,21 @@ namespace {
 
 constexpr std::string_view kCsvHeader =
     "year,season,event,calendar,date_year,month,day,hour,minute,jde,"
-    "model,zone,second,utc_offset,delta_t";
+    "model,zone,second,utc_offset,delta_t,id,longitude,distance_au,"
+    "name_en,name_pinyin,name_zh_hans,name_zh_hant,name_ja,name_vi";
+
+// The names' columns, in the catalogue's languages' order.
+constexpr std::string_view kNameMembers[events::kNameLanguages] = {
+    "name_en", "name_pinyin", "name_zh_hans", "name_zh_hant", "name_ja", "name_vi"};
 
 std::string_view CalendarName(Calendar calendar) {
     return calendar == Calendar::Julian ? "julian" : "gregorian";
 }
 
 // Writers below format a whole record in place, within these bounds (a JSON
-// record of the longest numbers and zone names is under 400 bytes).
-constexpr std::size_t kMaxRecordLength = 768;
+// record of the longest numbers, zone names and event names is under 900
+// bytes).
+constexpr std::size_t kMaxRecordLength = 1536;
 
 char* Put(char* at, std::string_view text) {
     std::memcpy(at, text.data(), text.size());
@@ -79,15 +88,29 @@ void WriteReportText(OutputBuffer& out, std::int32_t year, bool first) {
     Commit(out, at);
 }
 
+// SeasonYear's Time lines, which only the hemisphere changes: the
+// mean model in TT, to the minute, headed by the season.
+bool IsSeasonHeadedForm(const SeasonSettings& settings) {
+    return settings.model == SeasonModel::Mean && settings.zone.kind == ZoneKind::Scale &&
+           settings.zone.scale == TimeScale::TT;
+}
+
+// The year's records, in a buffer kept from year to year.
+const std::vector<SeasonRecord>* YearRecords(const SeasonSettings& settings, std::int32_t year) {
+    static std::vector<SeasonRecord> records;
+    if (!MakeYearRecords(settings, year, records)) return nullptr;
+    return &records;
+}
+
 void WriteText(OutputBuffer& out, const SeasonSettings& settings, std::int32_t year, bool first) {
     if (IsReportForm(settings)) {
         WriteReportText(out, year, first);
         return;
     }
-    for (const SeasonKind kind : kSeasonKinds) {
-        SeasonRecord record;
-        if (!MakeRecord(settings, year, kind, record)) return;
-        if (!first || kind != SeasonKind::Spring) Append(out, kPlatformLineEnd);
+    const std::vector<SeasonRecord>* records = YearRecords(settings, year);
+    if (records == nullptr) return;
+    for (const SeasonRecord& record : *records) {
+        if (!first || &record != &records->front()) Append(out, kPlatformLineEnd);
         WriteTextBlock(out, settings, record);
     }
 }
@@ -110,14 +133,72 @@ char* PutMember(char* at, std::string_view prefix, std::string_view value) {
     return at;
 }
 
+// A number, or where it is NaN (no such value) the text for none: "" in
+// CSV, "null" in JSON.
+char* PutNumberOr(char* at, double value, std::string_view none) {
+    return std::isnan(value) ? Put(at, none) : PutShortestDouble(at, value);
+}
+
+// A JSON string of UTF-8 text, with '"', '\\' and control characters escaped.
+char* PutJsonString(char* at, std::string_view text) {
+    *at++ = '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') *at++ = '\\';
+        if (static_cast<unsigned char>(c) < 0x20) {
+            at = Put(at, "\\u00");
+            *at++ = "0123456789abcdef"[(c >> 4) & 15];
+            *at++ = "0123456789abcdef"[c & 15];
+            continue;
+        }
+        *at++ = c;
+    }
+    *at++ = '"';
+    return at;
+}
+
+// A CSV field, quoted where it holds a comma, quote or line break.
+char* PutCsvField(char* at, std::string_view text) {
+    const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+    if (std::none_of(text.begin(), text.end(), special)) return Put(at, text);
+    *at++ = '"';
+    for (const char c : text) {
+        if (c == '"') *at++ = '"';
+        *at++ = c;
+    }
+    *at++ = '"';
+    return at;
+}
+
+// The event's name in a column's language: the catalogue's (English where a
+// language has none), and for a longitude asked for its label in English in
+// every column, as the catalogue does for the apsides.
+std::string_view NameIn(const SeasonRecord& record, int column, const std::string& label) {
+    if (record.event == nullptr) return label;
+    return events::EventName(*record.event, static_cast<events::NameLanguage>(column));
+}
+
+// "spring", or none for an event that begins no season.
+const char* SeasonText(const SeasonSettings& settings, const SeasonRecord& record) {
+    SeasonKind season{};
+    return RecordSeason(settings, record, season) ? SeasonName(season).data() : nullptr;
+}
+
+bool IsApsis(const SeasonRecord& record) {
+    return record.event != nullptr && record.event->quantity != events::EventQuantity::SolarLongitude;
+}
+
 }  // namespace
 
 std::string_view CsvHeader() { return kCsvHeader; }
 
 void WriteTextBlock(OutputBuffer& out, const SeasonSettings& settings, const SeasonRecord& record) {
     const CivilTime& civil = record.civil;
+    const bool seasonHeaded = IsSeasonHeadedForm(settings);
+    SeasonKind season{};
+    const bool beginsSeason = RecordSeason(settings, record, season);
     char* at = Reserve(out, kMaxRecordLength);
-    at = Put(at, SeasonHeadingName(SeasonIn(settings.hemisphere, record.kind)));
+    at = seasonHeaded && beginsSeason ? Put(at, SeasonHeadingName(season))
+                                      : Put(at, EventLabel(record.event, record.longitudeDeg));
     at = Put(Put(at, kPlatformLineEnd), "Date: ");
     at = AppendZeroPadded(at, civil.date.year, 4);
     *at++ = '-';
@@ -125,29 +206,40 @@ void WriteTextBlock(OutputBuffer& out, const SeasonSettings& settings, const Sea
     *at++ = '-';
     at = AppendZeroPadded(at, civil.date.day, 2);
     at = Put(Put(at, kPlatformLineEnd), "Time: ");
-    if (settings.model == SeasonModel::Mean && settings.zone.kind == ZoneKind::Scale &&
-        settings.zone.scale == TimeScale::TT) {
-        // The first release's form, which only the hemisphere changed.
+    if (settings.model == SeasonModel::Mean) {
+        // The mean model is good to minutes, not seconds.
         at = AppendZeroPadded(at, civil.hour, 2);
         *at++ = ':';
         at = AppendZeroPadded(at, civil.minute, 2);
+        if (!seasonHeaded) at = Put(Put(Put(at, " "), ZoneLabel(settings, record)), ", mean model");
     } else {
         at = PutClockTime(at, civil);
         *at++ = ' ';
         at = Put(at, ZoneLabel(settings, record));
     }
+    if (beginsSeason && !seasonHeaded) {
+        at = Put(Put(Put(at, kPlatformLineEnd), "Season: "), SeasonName(season));
+        at = Put(at, settings.hemisphere == Hemisphere::North ? " begins in the northern hemisphere"
+                                                              : " begins in the southern hemisphere");
+    }
+    if (IsApsis(record) && !std::isnan(record.distanceAu)) {
+        at = Put(Put(at, kPlatformLineEnd), "Distance: ");
+        at = std::to_chars(at, at + 32, record.distanceAu, std::chars_format::fixed, 6).ptr;
+        at = Put(at, " au");
+    }
     Commit(out, Put(at, kPlatformLineEnd));
 }
 
 void WriteCsvFields(OutputBuffer& out, const SeasonSettings& settings, const SeasonRecord& record) {
-    // No field needs quoting: none holds a comma, quote or line break.
     const CivilTime& civil = record.civil;
+    const std::string label = EventLabel(record.event, record.longitudeDeg);
+    const char* const season = SeasonText(settings, record);
     char* at = Reserve(out, kMaxRecordLength);
     at = PutInteger(at, record.year);
     *at++ = ',';
-    at = Put(at, SeasonName(SeasonIn(settings.hemisphere, record.kind)));
+    if (season != nullptr) at = Put(at, season);
     *at++ = ',';
-    at = Put(at, EventName(record.kind));
+    at = PutCsvField(at, label);
     *at++ = ',';
     at = Put(at, CalendarName(civil.calendar));
     for (const std::int32_t field :
@@ -165,16 +257,25 @@ void WriteCsvFields(OutputBuffer& out, const SeasonSettings& settings, const Sea
     if (HasUtcOffset(settings)) at = Put(at, UtcOffsetText(settings, record));
     *at++ = ',';
     if (HasDeltaT(settings)) at = PutDeltaT(at, record.instant.deltaT);
+    at = Put(Put(at, ","), EventId(record.event, record.longitudeDeg));
+    at = PutNumberOr(Put(at, ","), record.longitudeDeg, "");
+    at = PutNumberOr(Put(at, ","), record.distanceAu, "");
+    for (int column = 0; column < events::kNameLanguages; ++column) {
+        *at++ = ',';
+        at = PutCsvField(at, NameIn(record, column, label));
+    }
     Commit(out, at);
 }
 
 void WriteJsonMembers(OutputBuffer& out, const SeasonSettings& settings,
                       const SeasonRecord& record, std::string_view opening) {
     const CivilTime& civil = record.civil;
+    const std::string label = EventLabel(record.event, record.longitudeDeg);
+    const char* const season = SeasonText(settings, record);
     char* at = Reserve(out, kMaxRecordLength);
     at = PutMember(Put(at, opening), "{\"year\":", record.year);
-    at = PutMember(at, ",\"season\":\"", SeasonName(SeasonIn(settings.hemisphere, record.kind)));
-    at = PutMember(at, ",\"event\":\"", EventName(record.kind));
+    at = season != nullptr ? PutMember(at, ",\"season\":\"", season) : Put(at, ",\"season\":null");
+    at = PutJsonString(Put(at, ",\"event\":"), label);
     at = PutMember(at, ",\"calendar\":\"", CalendarName(civil.calendar));
     at = PutMember(at, ",\"date_year\":", civil.date.year);
     at = PutMember(at, ",\"month\":", civil.date.month);
@@ -189,6 +290,13 @@ void WriteJsonMembers(OutputBuffer& out, const SeasonSettings& settings,
                                 : Put(at, ",\"utc_offset\":null");
     at = Put(at, ",\"delta_t\":");
     at = HasDeltaT(settings) ? PutDeltaT(at, record.instant.deltaT) : Put(at, "null");
+    at = PutJsonString(Put(at, ",\"id\":"), EventId(record.event, record.longitudeDeg));
+    at = PutNumberOr(Put(at, ",\"longitude\":"), record.longitudeDeg, "null");
+    at = PutNumberOr(Put(at, ",\"distance_au\":"), record.distanceAu, "null");
+    for (int column = 0; column < events::kNameLanguages; ++column) {
+        at = Put(Put(Put(at, ",\""), kNameMembers[column]), "\":");
+        at = PutJsonString(at, NameIn(record, column, label));
+    }
     Commit(out, at);
 }
 
@@ -215,17 +323,23 @@ void WriteSeasonYear(OutputBuffer& out, const SeasonSettings& settings, std::int
         WriteText(out, settings, year, first);
         return;
     }
-    for (const SeasonKind kind : kSeasonKinds) {
-        SeasonRecord record;
-        if (!MakeRecord(settings, year, kind, record)) return;
+    const std::vector<SeasonRecord>* records = YearRecords(settings, year);
+    if (records == nullptr) return;
+    for (const SeasonRecord& record : *records) {
         switch (settings.format) {
             case OutputFormat::Csv: WriteCsv(out, settings, record); break;
             case OutputFormat::Json:
                 WriteJsonMembers(out, settings, record,
-                                 first && kind == SeasonKind::Spring ? "\n" : ",\n");
+                                 first && &record == &records->front() ? "\n" : ",\n");
                 Append(out, "}");
                 break;
-            case OutputFormat::Ics: WriteCalendarEvent(out, settings, record); break;
+            case OutputFormat::Ics: {
+                // A year may hold a perihelion twice: the second one's UID says so.
+                const int occurrence = 1 + static_cast<int>(std::count_if(
+                    records->data(), &record, [&](const SeasonRecord& r) { return r.event == record.event; }));
+                WriteCalendarEvent(out, settings, record, occurrence);
+                break;
+            }
             case OutputFormat::Text: break;
         }
     }

@@ -1,9 +1,10 @@
 #pragma once
-// The forms the command writes a year's seasons in.
+// The forms the command writes a year's events in.
 
 #include <cstdint>
 
 #include "command_line.h"
+#include "event_records.h"
 #include "output_buffer.h"
 #include "season_settings.h"
 
@@ -14,25 +15,29 @@ namespace dunmoral::cli {
 void BeginSeasons(OutputBuffer& out, const SeasonSettings& settings);
 void EndSeasons(OutputBuffer& out, const SeasonSettings& settings);
 
-// WriteSeasonYear: one year in the chosen form, for a year CheckYears takes.
+// WriteSeasonYear: one year's events (MakeYearRecords) in the chosen form,
+// for a year CheckYears takes.
 // Text: in the mean model in TT, the report exactly as SeasonYear composes
-//       it (with the hemisphere's headings), with this platform's line ends;
-//       otherwise each Time line has seconds and the scale or zone. An empty
-//       line comes before every year but the first.
-// CSV:  RFC 4180, one record per season, CR LF line ends.
-// JSON: one object per season, elements of one array.
-// ICS:  one VEVENT per season (ics_format.h).
+//       it (with the hemisphere's headings), with this platform's line ends.
+//       Otherwise a block per event headed by its name (EventLabel), its
+//       Date and Time lines, the Time with seconds and the scale or zone
+//       (to the minute, and "mean model", for the mean model), a Season
+//       line for the four seasons and a Distance line for the apsides. An
+//       empty line comes between blocks.
+// CSV:  RFC 4180, one record per event, CR LF line ends.
+// JSON: one object per event, elements of one array.
+// ICS:  one VEVENT per event (ics_format.h).
 void WriteSeasonYear(OutputBuffer& out, const SeasonSettings& settings, std::int32_t year,
                      bool first);
 
-// The same in the settings of the first release (DefaultSettings).
+// The same in the settings of SeasonYear's report (DefaultSettings).
 void BeginSeasons(OutputBuffer& out, OutputFormat format);
 void EndSeasons(OutputBuffer& out, OutputFormat format);
 void WriteSeasonYear(OutputBuffer& out, OutputFormat format, std::int32_t year, bool first);
 
-// The pieces "next" builds on: one season as a text block (heading, Date
-// and Time lines, ending in a line end), a CSV record without its line end,
-// and a JSON object without its closing brace.
+// The pieces "next" builds on: one event as a text block (heading, Date,
+// Time and any Season or Distance lines, ending in a line end), a CSV record
+// without its line end, and a JSON object without its closing brace.
 void WriteTextBlock(OutputBuffer& out, const SeasonSettings& settings, const SeasonRecord& record);
 void WriteCsvFields(OutputBuffer& out, const SeasonSettings& settings, const SeasonRecord& record);
 void WriteJsonMembers(OutputBuffer& out, const SeasonSettings& settings,

@@ -1,66 +1,14 @@
 #include "season_settings.h"
-#include "terminal_quote.h"
 
 #include <cstdlib>
 #include <ctime>
 
-#include "report/season_report.h"
-#include "seasons/true_season.h"
-#include "timescale/time_scales.h"
-#include "zone/utc_offset.h"
+#include "zone/zone_location.h"
 #include "zone/zone_names.h"
+#include "zone_messages.h"
 
 namespace dunmoral::cli {
 namespace {
-
-constexpr const char* kListZones = "'dunmoral --list-zones' lists the zone names";
-
-// The zone name TZ gives, as the messages about "local" show it.
-std::string TzText() {
-    const char* const tz = std::getenv("TZ");
-    return "TZ=" + QuoteForTerminal(tz != nullptr ? tz : "");
-}
-
-std::string DidYouMean(const std::string& suggestion) {
-    return suggestion.empty() ? "" : " (did you mean " + QuoteForTerminal(suggestion) + "?)";
-}
-
-std::string ZoneError(ZoneChoice choice, const std::string& text, const std::string& suggestion) {
-    // For "local", the name at fault is TZ's.
-    const std::string named = text == "local" ? TzText() : QuoteForTerminal(text);
-    switch (choice) {
-        case ZoneChoice::UnknownName:
-            return "unknown time zone " + named + DidYouMean(suggestion) + "; " + kListZones;
-        case ZoneChoice::MissingZoneFile:
-            return "the zone file of " + named + " is missing from " + ZoneInfoDirectory() +
-                   ", or is no zone file; " + kListZones;
-        case ZoneChoice::NotAName:
-            return named + " is not a time zone name such as Europe/Berlin; " + kListZones;
-        case ZoneChoice::PathLike:
-            return named + " is a path, not a time zone name such as Europe/Berlin; " + kListZones;
-        case ZoneChoice::UnknownLocal:
-            return "the local zone cannot be used: " + named + " names no time zone" +
-                   DidYouMean(suggestion) +
-                   "; set TZ to a zone name such as Europe/Berlin, or unset it for /etc/localtime; " +
-                   kListZones;
-        case ZoneChoice::MalformedOffset:
-            return named + " is not an offset from UTC: write +HH:MM or -HH:MM, such as "
-                   "+05:30; " + kListZones;
-        case ZoneChoice::OffsetOutOfRange:
-            return "the offset " + named + " is out of range: offsets lie within " +
-                   FormatUtcOffset(-kMaxUtcOffsetSeconds) + ".." +
-                   FormatUtcOffset(kMaxUtcOffsetSeconds) + "; " + kListZones;
-        case ZoneChoice::NoDatabase:
-            if (!kHasZoneDatabase) {
-                return "this build has no time zone database, so " + QuoteForTerminal(text) +
-                       " cannot be used: give an offset such as +01:00, or TT, UT1 or UTC";
-            }
-            return "the time zone database cannot be read (" + ZoneInfoDirectory() + "/tzdata.zi" +
-                   "), so " + named + " cannot be used: give an offset such as +01:00";
-        case ZoneChoice::Ok: break;
-    }
-    return {};
-}
 
 std::int64_t StampSeconds() {
     // SOURCE_DATE_EPOCH, as reproducible builds set it, makes the file the same
@@ -85,6 +33,34 @@ std::string YearRangeError(const SeasonSettings& settings, std::int64_t year) {
            " needs (only TT takes any year)";
 }
 
+// The options that belong to "next" alone.
+bool CheckNextOptions(const Command& command, std::string& error) {
+    for (const auto& [given, name] : {std::pair{command.after.has_value(), "--after"},
+                                      {command.count.has_value(), "--count"}}) {
+        if (given && command.action != Command::Action::Next) {
+            error = std::string("option '") + name + "' belongs to 'dunmoral next'";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The events asked for, and whether the model has them.
+bool ChooseEvents(const Command& command, SeasonSettings& settings, std::string& error) {
+    if (command.events && !events::ParseEventGroups(*command.events, settings.groups, error)) {
+        error = "option '--events': " + error;
+        return false;
+    }
+    settings.longitudesDeg = command.longitudesDeg;
+    if (settings.model == SeasonModel::Mean &&
+        (settings.groups != events::kSeasons || !settings.longitudesDeg.empty())) {
+        error = "the mean model gives only the four seasons: leave out --model mean for "
+                "--events other than seasons and for --longitude";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SeasonSettings DefaultSettings(OutputFormat format) {
@@ -98,18 +74,23 @@ bool IsReportForm(const SeasonSettings& settings) {
            settings.zone.scale == TimeScale::TT && settings.hemisphere == Hemisphere::North;
 }
 
+Hemisphere HemisphereOf(const Zone& zone) {
+    // A local zone names itself where the zone code knows its name.
+    const std::string name = zone.kind == ZoneKind::Named ? zone.name
+                             : zone.kind != ZoneKind::Local ? ""
+                             : zone.name.empty()            ? LocalZoneName()
+                                                            : zone.name;
+    if (name.empty()) return Hemisphere::North;
+    const ZoneLocation location = FindZoneLocation(ZoneInfoDirectory(), name);
+    const bool placed = location.status == ZoneLocationStatus::Found ||
+                        location.status == ZoneLocationStatus::FoundBuiltIn;
+    return placed && location.latitudeDeg < 0 ? Hemisphere::South : Hemisphere::North;
+}
+
 bool PrepareSettings(const Command& command, SeasonSettings& settings, std::string& error) {
-    const bool next = command.action == Command::Action::Next;
     settings.format = command.format;
-    settings.hemisphere = command.hemisphere;
-    const bool trueByDefault = next || command.format == OutputFormat::Ics;
-    settings.model = !command.model ? (trueByDefault ? SeasonModel::True : SeasonModel::Mean)
-                     : *command.model == "true" ? SeasonModel::True
-                                                : SeasonModel::Mean;
-    if (command.after && !next) {
-        error = "option '--after' belongs to 'dunmoral next'";
-        return false;
-    }
+    settings.model = command.model && *command.model == "mean" ? SeasonModel::Mean : SeasonModel::True;
+    if (!CheckNextOptions(command, error) || !ChooseEvents(command, settings, error)) return false;
     if (command.format == OutputFormat::Ics && command.zone) {
         // The file holds UTC instants; each calendar program shows them in
         // its own zone, so a zone here would change nothing.
@@ -118,24 +99,25 @@ bool PrepareSettings(const Command& command, SeasonSettings& settings, std::stri
     }
     settings.zoneText = command.format == OutputFormat::Ics ? "UTC"
                         : command.zone                      ? *command.zone
-                        : !next                             ? "TT"
                         : kHasZoneDatabase                  ? "local"
                                                             : "UTC";
     if (!ChooseZoneOrSay(settings.zoneText, settings.zone, error)) return false;
+    if (command.hemisphere) {
+        settings.hemisphere = *command.hemisphere;
+    } else {
+        // ics is in UTC, but its reader lives in the local zone.
+        Zone local;
+        local.kind = ZoneKind::Local;
+        const bool icsLocal = command.format == OutputFormat::Ics && kHasZoneDatabase;
+        settings.hemisphere = HemisphereOf(icsLocal ? local : settings.zone);
+    }
     settings.stampSeconds = StampSeconds();
     return true;
 }
 
-bool ChooseZoneOrSay(const std::string& text, Zone& zone, std::string& error) {
-    std::string suggestion;
-    const ZoneChoice choice = ChooseZone(text, zone, suggestion);
-    if (choice == ZoneChoice::Ok) return true;
-    error = ZoneError(choice, text, suggestion);
-    return false;
-}
-
 bool CheckYears(const SeasonSettings& settings, const std::vector<YearRange>& ranges,
                 std::string& error) {
+    const SeasonYearRange years = ModelYearRange(settings.model, settings.zone.scale);
     for (const YearRange& range : ranges) {
         if (settings.format == OutputFormat::Ics &&
             (range.first < kIcsFirstYear || range.last > kIcsLastYear)) {
@@ -148,82 +130,13 @@ bool CheckYears(const SeasonSettings& settings, const std::vector<YearRange>& ra
         }
         // The supported years are one interval, so its ends decide.
         for (const std::int32_t year : {range.first, range.last}) {
-            SeasonRecord record;
-            if (!MakeRecord(settings, year, SeasonKind::Spring, record)) {
+            if (year < years.firstYear || year > years.lastYear) {
                 error = YearRangeError(settings, year);
                 return false;
             }
         }
     }
     return true;
-}
-
-bool MakeRecord(const SeasonSettings& settings, std::int32_t year, SeasonKind kind,
-                SeasonRecord& record) {
-    record.year = year;
-    record.kind = kind;
-    const Zone& zone = settings.zone;
-    if (ComputeSeasonInstant(year, kind, settings.model, zone.scale, record.instant) !=
-        SeasonStatus::Ok) {
-        return false;
-    }
-    if (zone.kind == ZoneKind::Scale) {
-        record.civil = record.instant.civil;
-        return true;
-    }
-    if (!OffsetAt(zone, record.instant.clock, record.offset)) {
-        record.offset = {0, "?"};  // not for any year of the true model's range
-    }
-    record.civil = CivilTimeAtOffset(record.instant.clock, record.offset.seconds);
-    return true;
-}
-
-SeasonKind SeasonIn(Hemisphere hemisphere, SeasonKind event) {
-    if (hemisphere == Hemisphere::North) return event;
-    return kSeasonKinds[(static_cast<std::size_t>(event) + 2) % 4];
-}
-
-std::string_view SeasonName(SeasonKind season) {
-    switch (season) {
-        case SeasonKind::Spring: return "spring";
-        case SeasonKind::Summer: return "summer";
-        case SeasonKind::Autumn: return "autumn";
-        case SeasonKind::Winter: break;
-    }
-    return "winter";
-}
-
-std::string_view SeasonHeadingName(SeasonKind season) {
-    // The report's own heading, without its CR LF.
-    std::string_view heading = SeasonHeading(season);
-    heading.remove_suffix(2);
-    return heading;
-}
-
-std::string_view EventName(SeasonKind event) {
-    switch (event) {
-        case SeasonKind::Spring: return "March equinox";
-        case SeasonKind::Summer: return "June solstice";
-        case SeasonKind::Autumn: return "September equinox";
-        case SeasonKind::Winter: break;
-    }
-    return "December solstice";
-}
-
-std::string_view ModelName(SeasonModel model) { return model == SeasonModel::True ? "true" : "mean"; }
-
-std::string ZoneLabel(const SeasonSettings& settings, const SeasonRecord& record) {
-    switch (settings.zone.kind) {
-        case ZoneKind::Scale: return settings.zone.scale == TimeScale::TT    ? "TT"
-                                     : settings.zone.scale == TimeScale::UT1 ? "UT1"
-                                                                             : "UTC";
-        case ZoneKind::FixedOffset: return FormatUtcOffset(record.offset.seconds);
-        case ZoneKind::Named:
-        case ZoneKind::Local: break;
-    }
-    // A TZ rule may give no abbreviation: then the offset alone.
-    if (record.offset.abbreviation.empty()) return FormatUtcOffset(record.offset.seconds);
-    return record.offset.abbreviation + " (" + FormatUtcOffset(record.offset.seconds) + ")";
 }
 
 }  // namespace dunmoral::cli

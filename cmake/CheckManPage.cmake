@@ -1,5 +1,6 @@
-# Checks that the man page names every option that `dunmoral --help` lists,
-# so that the page, written by hand, keeps up with the command.
+# Checks that the man page names every option that `dunmoral --help` lists
+# and the version that `dunmoral --version` prints, so that the page, written
+# by hand, keeps up with the command.
 #   cmake -DCOMMAND=path [-DEMULATOR=runner;args] -DMAN_PAGE=doc/dunmoral.1 -P CheckManPage.cmake
 execute_process(COMMAND ${EMULATOR} "${COMMAND}" --help
     OUTPUT_VARIABLE help RESULT_VARIABLE status)
@@ -40,3 +41,12 @@ if(missing)
 endif()
 list(JOIN options " " options)
 message(STATUS "the man page names every option of --help: ${options}")
+
+# The page's source is read as it is (man ./doc/dunmoral.1), so its .TH line
+# carries the version itself, which must be the command's.
+execute_process(COMMAND ${EMULATOR} "${COMMAND}" --version
+    OUTPUT_VARIABLE version_line RESULT_VARIABLE status)
+string(REGEX REPLACE "^dunmoral ([^\r\n]*).*$" "\\1" version "${version_line}")
+if(NOT status EQUAL 0 OR NOT page MATCHES "\n\\.TH DUNMORAL 1 [0-9-]+ \"Dunmoral ${version}\"")
+    message(FATAL_ERROR "the .TH line of ${MAN_PAGE} does not name version ${version}")
+endif()

@@ -42,6 +42,20 @@ TEST(CommandEdges, ShowsTheHelpWhateverElseIsGiven) {
     }
 }
 
+TEST(CommandEdges, EveryEmptyValueReadsTheSame) {
+    for (const char* option : {"--format", "--model", "--zone", "--hemisphere", "--after", "--count"}) {
+        // Given empty, with '=' and without, or not at all at the end.
+        for (const std::string& form : {std::string(option) + " ''", std::string(option) + "=",
+                                        std::string(option) + "=''", std::string(option)}) {
+            const CommandRun run = Dunmoral("next " + form);
+            EXPECT_EQ(run.status, 2) << form;
+            EXPECT_EQ(run.out, "") << form;
+            EXPECT_EQ(run.err, std::string("dunmoral: option '") + option + "' needs a value\n"
+                               "Try 'dunmoral --help' for more information.\n") << form;
+        }
+    }
+}
+
 TEST(CommandEdges, QuotesArgumentsInMessages) {
     // A colour change, a line break and a stray byte, as the user typed them.
     const CommandRun run = Dunmoral("\"$(printf '20\\033[31m\\n\\377')\"");
@@ -53,7 +67,7 @@ TEST(CommandEdges, QuotesArgumentsInMessages) {
 TEST(CommandEdges, NotesYearsOutsideTheMeaningfulOnesOnceAfterTheOutput) {
     const std::string kNoteStart = "dunmoral: note: years outside -1500..5000 were asked";
     // -4712 twice, and a range reaching past 5000: one note for the run.
-    const CommandRun far = Dunmoral("2000 -4712 -4712 4999..5001");
+    const CommandRun far = Dunmoral("--model mean --zone TT 2000 -4712 -4712 4999..5001");
     ASSERT_EQ(far.status, 0) << far.err;
     EXPECT_EQ(far.out.rfind(ExpectedReportOf(2000) + "\n" + ExpectedReportOf(-4712) + "\n" +
                             ExpectedReportOf(-4712) + "\n", 0), 0u)
@@ -62,17 +76,17 @@ TEST(CommandEdges, NotesYearsOutsideTheMeaningfulOnesOnceAfterTheOutput) {
     EXPECT_EQ(CountOf(far.err, "note"), 1u) << far.err;
 
     for (const char* arguments : {"-1500 5000", "-1500..5000 --format csv", "2000 --format json"}) {
-        const CommandRun near = Dunmoral(arguments);
+        const CommandRun near = Dunmoral(std::string("--model mean --zone TT ") + arguments);
         EXPECT_EQ(near.status, 0) << arguments;
         EXPECT_EQ(near.err, "") << arguments;
     }
     for (const char* arguments : {"-1501", "5001 --format json"}) {
-        const CommandRun outside = Dunmoral(arguments);
+        const CommandRun outside = Dunmoral(std::string("--model mean --zone TT ") + arguments);
         EXPECT_EQ(outside.status, 0) << arguments;
         EXPECT_EQ(outside.err.rfind(kNoteStart, 0), 0u) << arguments << ": " << outside.err;
     }
     // A run whose reader goes away ends before its output does: no note.
-    const CommandRun cut = Dunmoral("-2147483648..2147483647 | head -c 1");
+    const CommandRun cut = Dunmoral("--model mean --zone TT -2147483648..2147483647 | head -c 1");
     EXPECT_EQ(cut.out, "S");
     EXPECT_EQ(cut.err, "");
 }

@@ -17,12 +17,12 @@
 
 #include "astro/calendar_instant.h"
 #include "astro/proleptic_gregorian.h"
-#include "ics_format.h"
 #include "next_season.h"
 #include "season_settings.h"
 #include "timescale/time_scales.h"
 #include "zone/utc_offset.h"
 #include "zone/zone.h"
+#include "zone/zone_location.h"
 #include "zone/zone_names.h"
 
 namespace {
@@ -102,6 +102,73 @@ TEST(ZoneNames, ReadsZonesAndLinksFromTheList) {
     EXPECT_EQ(names, expected);
     EXPECT_FALSE(ReadZoneNames(DUNMORAL_TEST_ZONEINFO "/no-such-folder", names));
 }
+
+TEST(ZoneLocations, LatitudesFromTheTableThroughLinks) {
+    struct Case {
+        const char* directory;
+        const char* name;
+        ZoneLocationStatus status;
+        double latitudeDeg;
+        const char* tableName;
+    };
+    const std::string system = "/usr/share/zoneinfo";
+    const Case cases[] = {
+        {DUNMORAL_TEST_ZONEINFO, "Europe/Berlin", ZoneLocationStatus::Found, 52.5, "Europe/Berlin"},
+        {DUNMORAL_TEST_ZONEINFO, "Arctic/Longyearbyen", ZoneLocationStatus::Found, 52.5, "Europe/Berlin"},
+        {DUNMORAL_TEST_ZONEINFO, "Asia/Katmandu", ZoneLocationStatus::Found, 27 + 43 / 60.0,
+         "Asia/Kathmandu"},
+        {DUNMORAL_TEST_ZONEINFO, "Australia/Sydney", ZoneLocationStatus::Found,
+         -(33 + 51 / 60.0 + 48 / 3600.0), "Australia/Sydney"},
+        {DUNMORAL_TEST_ZONEINFO, "UTC", ZoneLocationStatus::NotListed, 0, ""},
+        {DUNMORAL_TEST_ZONEINFO, "", ZoneLocationStatus::NotListed, 0, ""},
+        // Without the system's tables, the built-in copy of zone1970.tab.
+        {DUNMORAL_TEST_ZONEINFO "/no-such-folder", "Europe/Berlin", ZoneLocationStatus::FoundBuiltIn,
+         52.5, "Europe/Berlin"},
+        {DUNMORAL_TEST_ZONEINFO "/no-such-folder", "America/Sao_Paulo", ZoneLocationStatus::FoundBuiltIn,
+         -(23 + 32 / 60.0), "America/Sao_Paulo"},
+        {DUNMORAL_TEST_ZONEINFO "/no-such-folder", "Etc/GMT+5", ZoneLocationStatus::NotListed, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const ZoneLocation location = FindZoneLocation(c.directory, c.name);
+        EXPECT_EQ(location.status, c.status) << c.name;
+        EXPECT_DOUBLE_EQ(location.latitudeDeg, c.latitudeDeg) << c.name;
+        EXPECT_EQ(location.tableName, c.tableName) << c.name;
+    }
+    double latitudeDeg = 0;
+    for (const char* bad : {"", "+", "4230+00131", "+4230", "+423+00131", "+9130+00131", "+4260+00131",
+                            "+42x0+00131"}) {
+        EXPECT_FALSE(ParseIso6709Latitude(bad, latitudeDeg)) << bad;
+    }
+}
+
+TEST(ZoneLocations, TheSystemTableKnowsTheSouth) {
+    if (!std::filesystem::exists("/usr/share/zoneinfo/zone1970.tab")) GTEST_SKIP() << "no zone1970.tab";
+    for (const auto& [name, south] : {std::pair{"Australia/Sydney", true}, {"America/Sao_Paulo", true},
+                                      {"Africa/Johannesburg", true}, {"Pacific/Auckland", true},
+                                      {"Europe/Berlin", false}, {"Asia/Calcutta", false},
+                                      {"America/Lima", true}, {"US/Eastern", false}}) {
+        const ZoneLocation location = FindZoneLocation("/usr/share/zoneinfo", name);
+        ASSERT_EQ(location.status, ZoneLocationStatus::Found) << name;
+        EXPECT_EQ(location.latitudeDeg < 0, south) << name;
+    }
+}
+
+#if !defined(_WIN32)
+TEST(ZoneLocations, TheLocalZoneIsNamedByTzOrItsFile) {
+    const char* const saved = std::getenv("TZ");
+    const std::optional<std::string> was = saved ? std::optional<std::string>(saved) : std::nullopt;
+    for (const auto& [tz, name] : {std::pair{":Europe/Berlin", "Europe/Berlin"},
+                                   {"Asia/Kathmandu", "Asia/Kathmandu"},
+                                   {"/usr/share/zoneinfo/Australia/Sydney", "Australia/Sydney"},
+                                   {"EST5EDT", "EST5EDT"},
+                                   {"", ""}}) {
+        setenv("TZ", tz, 1);
+        EXPECT_EQ(LocalZoneName(), name) << tz;
+    }
+    if (was) setenv("TZ", was->c_str(), 1);
+    else unsetenv("TZ");
+}
+#endif
 
 TEST(ZoneNames, PathsAreNotNames) {
     for (const char* path : {"", "/etc/localtime", ":Europe/Berlin", "./Berlin", "Europe/../UTC",
@@ -273,22 +340,6 @@ TEST(DateTimes, Iso8601WithAnOffset) {
         EXPECT_EQ(utc.dayNumber, c.dayNumber) << c.text;
         EXPECT_EQ(utc.secondOfDay, c.secondOfDay) << c.text;
     }
-}
-
-TEST(IcsLines, FoldAt75OctetsAndEscapeText) {
-    const std::string line(200, 'x');
-    const std::string folded = cli::FoldContentLine(line);
-    std::string unfolded;
-    std::size_t start = 0;
-    for (std::size_t end; (end = folded.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        const std::string piece = folded.substr(start, end - start);
-        EXPECT_LE(piece.size(), 75u);
-        unfolded += start == 0 ? piece : piece.substr(1);
-    }
-    EXPECT_EQ(start, folded.size());
-    EXPECT_EQ(unfolded, line);
-    EXPECT_EQ(cli::FoldContentLine(std::string(75, 'y')), std::string(75, 'y') + "\r\n");
-    EXPECT_EQ(cli::EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,4 +62,29 @@ inline std::vector<std::string> LinesOf(const std::string& text) {
         lines.push_back(line);
     }
     return lines;
+}
+
+using Record = std::map<std::string, std::string>;
+
+// The records of the command's CSV, by the names of its header.
+inline std::vector<Record> CsvRecords(const std::string& text) {
+    const std::vector<std::string> lines = LinesOf(text);
+    std::vector<Record> records;
+    if (lines.empty()) return records;
+    std::vector<std::string> names;
+    std::istringstream header(lines[0]);
+    for (std::string name; std::getline(header, name, ',');) names.push_back(name);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        Record record;
+        std::istringstream fields(lines[i]);
+        for (const std::string& name : names) std::getline(fields, record[name], ',');
+        records.push_back(record);
+    }
+    return records;
+}
+
+inline std::vector<Record> CsvOf(const std::string& arguments) {
+    const CommandRun run = Dunmoral("--format csv " + arguments);
+    EXPECT_EQ(run.status, 0) << arguments << ": " << run.err;
+    return CsvRecords(run.out);
 }

@@ -18,31 +18,6 @@
 
 namespace {
 
-using Record = std::map<std::string, std::string>;
-
-// The records of the command's CSV, by the names of its header.
-std::vector<Record> CsvRecords(const std::string& text) {
-    const std::vector<std::string> lines = LinesOf(text);
-    std::vector<Record> records;
-    if (lines.empty()) return records;
-    std::vector<std::string> names;
-    std::istringstream header(lines[0]);
-    for (std::string name; std::getline(header, name, ',');) names.push_back(name);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        Record record;
-        std::istringstream fields(lines[i]);
-        for (const std::string& name : names) std::getline(fields, record[name], ',');
-        records.push_back(record);
-    }
-    return records;
-}
-
-std::vector<Record> CsvOf(const std::string& arguments) {
-    const CommandRun run = Dunmoral("--format csv " + arguments);
-    EXPECT_EQ(run.status, 0) << arguments << ": " << run.err;
-    return CsvRecords(run.out);
-}
-
 int Field(const Record& record, const char* name) { return std::stoi(record.at(name)); }
 
 int SecondOfDay(const Record& r) {
@@ -136,7 +111,8 @@ TEST(CommandZones, EveryZoneAgreesWithTheDatabase) {
     const std::vector<Record> utc = CsvOf("--model true --zone UTC " + years);
     const std::vector<std::string> zones = LinesOf(Dunmoral("--list-zones").out);
     ASSERT_GT(zones.size(), 300u);
-    for (const std::string& zone : zones) ExpectZoneAgreesWithTheDatabase(zone, years, utc);
+    // After the scales and "local", the names of the database.
+    for (std::size_t i = 4; i < zones.size(); ++i) ExpectZoneAgreesWithTheDatabase(zones[i], years, utc);
 }
 
 TEST(CommandZones, TimeLinesShowTheAbbreviationAndOffsetInForce) {
@@ -146,17 +122,17 @@ TEST(CommandZones, TimeLinesShowTheAbbreviationAndOffsetInForce) {
         const char* label;  // of the given season's Time line
         const char* heading;
     } cases[] = {
-        {"--zone Europe/Berlin 1800", "LMT (+00:53:28)", "Spring"},
-        {"--zone Europe/Berlin 2024", "CET (+01:00)", "Spring"},
-        {"--zone Europe/Berlin 2024", "CEST (+02:00)", "Summer"},
-        {"--zone America/New_York 2040", "EDT (-04:00)", "Summer"},
-        {"--zone Asia/Kathmandu 2024", "+0545 (+05:45)", "Winter"},
-        {"--zone Pacific/Kiritimati 2040", "+14 (+14:00)", "Autumn"},
-        {"--zone Australia/Adelaide --hemisphere south 2040", "ACDT (+10:30)", "Summer"},
-        {"--zone +05:30 2024", "+05:30", "Spring"},
-        {"--zone UTC 2024", "UTC", "Spring"},
-        {"--zone UT1 2024", "UT1", "Spring"},
-        {"--model true 2024", "TT", "Spring"},
+        {"--zone Europe/Berlin 1800", "LMT (+00:53:28)", "March equinox"},
+        {"--zone Europe/Berlin 2024", "CET (+01:00)", "March equinox"},
+        {"--zone Europe/Berlin 2024", "CEST (+02:00)", "June solstice"},
+        {"--zone America/New_York 2040", "EDT (-04:00)", "June solstice"},
+        {"--zone Asia/Kathmandu 2024", "+0545 (+05:45)", "December solstice"},
+        {"--zone Pacific/Kiritimati 2040", "+14 (+14:00)", "September equinox"},
+        {"--zone Australia/Adelaide --hemisphere south 2040", "ACDT (+10:30)", "December solstice"},
+        {"--zone +05:30 2024", "+05:30", "March equinox"},
+        {"--zone UTC 2024", "UTC", "March equinox"},
+        {"--zone UT1 2024", "UT1", "March equinox"},
+        {"--zone TT 2024", "TT", "March equinox"},
     };
     for (const Case& c : cases) {
         const CommandRun run = Dunmoral(c.arguments);
@@ -234,8 +210,15 @@ TEST(CommandZones, ListsTheNamesItTakes) {
     if (!HaveZoneDatabase()) GTEST_SKIP() << "no tz database in /usr/share/zoneinfo";
     const CommandRun run = Dunmoral("--list-zones");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> names = LinesOf(run.out);
+    std::vector<std::string> names = LinesOf(run.out);
+    // The scales and "local" first, apart from the zone names, which follow
+    // sorted, without the scale that is also a zone's name.
+    ASSERT_GT(names.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+              (std::vector<std::string>{"TT", "UT1", "UTC", "local"}));
+    names.erase(names.begin(), names.begin() + 4);
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_FALSE(std::binary_search(names.begin(), names.end(), "UTC"));
     for (const char* name : {"Europe/Berlin", "Asia/Kathmandu", "US/Eastern", "Etc/GMT+5"}) {
         EXPECT_TRUE(std::binary_search(names.begin(), names.end(), name)) << name;
     }
@@ -249,12 +232,12 @@ TEST(CommandFields, NewFieldsFollowTheModelAndZone) {
         const char* utcOffset;  // "" in CSV, null in JSON
         bool deltaT;
     } cases[] = {
-        {"", "mean", "TT", "", false},
         {"--model mean --zone TT", "mean", "TT", "", false},
-        {"--model true", "true", "TT", "", true},
-        {"--zone UT1", "mean", "UT1", "", true},
+        {"--zone TT", "true", "TT", "", true},
+        {"--model mean --zone UT1", "mean", "UT1", "", true},
+        {"--zone UT1", "true", "UT1", "", true},
         {"--model true --zone UTC", "true", "UTC", "+00:00", true},
-        {"--zone -03:00", "mean", "-03:00", "-03:00", true},
+        {"--model mean --zone -03:00", "mean", "-03:00", "-03:00", true},
     };
     for (const Case& c : cases) {
         const std::vector<Record> csv = CsvOf(std::string(c.options) + " 2024");
@@ -310,7 +293,9 @@ TEST(CommandFields, YearsOutsideTheModelOrDeltaTAreUsageErrors) {
         std::string message;
     } cases[] = {
         {"--model true " + last + " " + first, 0, ""},
-        {"--zone TT 99999", 0, ""},
+        {"--model mean --zone TT 99999", 0, ""},
+        {"--zone TT 99999", 2, kTrueRange},
+        {"--model mean --zone UT1 " + after, 2, kTrueRange},
         {"--model true " + after, 2, kTrueRange},
         {"--model true " + before + "..2000", 2, kTrueRange},
         {"--zone UT1 " + after, 2, kTrueRange},
@@ -346,6 +331,13 @@ TEST(CommandOptions, MisusedOptionsAreUsageErrors) {
         "--hemisphere=",
         "--after 2024-01-01T00:00Z 2024",
         "next 2024",
+        "2024 next",
+        "next --count 0",
+        "next --count 10001",
+        "next --count 1x",
+        "next --count +1",
+        "--count 2 2024",
+        "next --count 10000 --after 5340-01-01T00:00Z",
         "next --format ics",
         "next --after 2024-02-30T00:00Z",
         "next --after 2024-03-20T03:06",
@@ -364,8 +356,8 @@ TEST(CommandOptions, MisusedOptionsAreUsageErrors) {
 }
 
 TEST(CommandHemispheres, TheSouthNamesTheSeasonsAndKeepsTheEvents) {
-    const CommandRun north = Dunmoral("2000");
-    const CommandRun south = Dunmoral("--hemisphere south 2000");
+    const CommandRun north = Dunmoral("--model mean --zone TT 2000");
+    const CommandRun south = Dunmoral("--model mean --zone TT --hemisphere south 2000");
     ASSERT_EQ(south.status, 0);
     std::string expected = north.out;
     for (const auto& [from, to] : {std::pair{"Spring\n", "@1\n"}, {"Summer\n", "@2\n"},
@@ -374,7 +366,7 @@ TEST(CommandHemispheres, TheSouthNamesTheSeasonsAndKeepsTheEvents) {
         expected.replace(expected.find(from), std::string(from).size(), to);
     }
     EXPECT_EQ(south.out, expected);
-    EXPECT_EQ(Dunmoral("--hemisphere north 2000").out, north.out);
+    EXPECT_EQ(Dunmoral("--model mean --zone TT --hemisphere north 2000").out, north.out);
 
     const std::vector<Record> csv = CsvOf("--hemisphere south 2000");
     const char* const kSeasons[] = {"autumn", "winter", "spring", "summer"};
@@ -435,9 +427,10 @@ TEST(CommandNext, SaysTheTimeLeftInWords) {
         const CommandRun run = Dunmoral("next --zone +01:00 --after " + IsoUtc(march - c.before));
         ASSERT_EQ(run.status, 0) << run.err;
         const std::vector<std::string> lines = LinesOf(run.out);
-        ASSERT_EQ(lines.size(), 4u) << run.out;
-        EXPECT_EQ(lines[0], "Spring");
-        EXPECT_EQ(lines[3], c.words);
+        ASSERT_EQ(lines.size(), 5u) << run.out;
+        EXPECT_EQ(lines[0], "March equinox");
+        EXPECT_EQ(lines[3], "Season: spring begins in the northern hemisphere");
+        EXPECT_EQ(lines[4], c.words);
     }
     const CommandRun south = Dunmoral("next --hemisphere south --format csv --after " + IsoUtc(march - 5));
     const std::vector<Record> records = CsvRecords(south.out);
@@ -446,6 +439,36 @@ TEST(CommandNext, SaysTheTimeLeftInWords) {
     EXPECT_EQ(records[0].at("model"), "true");
     EXPECT_EQ(records[0].at("zone"), "local");
     EXPECT_EQ(records[0].at("seconds_until"), "5");
+}
+
+TEST(CommandNext, CountsTheNextStartsInEveryFormat) {
+    const std::vector<Record> utc = Utc2024();
+    ASSERT_EQ(utc.size(), 8u);
+    const std::time_t march = PosixTimeOf(utc[0]);
+    const std::string after = " --after " + IsoUtc(march + 1);
+    const std::vector<Record> csv = CsvRecords(Dunmoral("next --count 5 --zone UTC --format csv" + after).out);
+    ASSERT_EQ(csv.size(), 5u);
+    for (std::size_t i = 0; i < csv.size(); ++i) {
+        EXPECT_EQ(csv[i].at("year"), utc[i + 1].at("year"));
+        EXPECT_EQ(csv[i].at("event"), utc[i + 1].at("event"));
+        EXPECT_EQ(csv[i].at("seconds_until"), std::to_string(PosixTimeOf(utc[i + 1]) - march - 1));
+    }
+    // JSON: an array once --count is given, even of one.
+    const CommandRun json = Dunmoral("next --count 1 --zone UTC --format json" + after);
+    EXPECT_EQ(json.out.rfind("[\n{\"year\":2024,", 0), 0u) << json.out;
+    EXPECT_EQ(json.out.substr(json.out.size() - 4), "}\n]\n") << json.out;
+    const std::vector<std::string> text = LinesOf(Dunmoral("next --count 2 --zone UTC" + after).out);
+    ASSERT_EQ(text.size(), 11u);
+    EXPECT_EQ(text[0], "June solstice");
+    EXPECT_EQ(text[5], "");
+    EXPECT_EQ(text[6], "September equinox");
+    EXPECT_EQ(text[10].rfind("Begins in ", 0), 0u);
+    // "next" beside years says so, wherever it stands.
+    for (const char* arguments : {"next 2024", "2024 next", "2020..2024 next --count 2"}) {
+        const CommandRun run = Dunmoral(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.err.rfind("dunmoral: 'dunmoral next' takes no years", 0), 0u) << run.err;
+    }
 }
 
 TEST(CommandNext, LooksFromNowByDefault) {
@@ -511,6 +534,28 @@ TEST(CommandIcs, WritesACalendarOfFoldedCrLfLines) {
         EXPECT_NE(std::find(againLines.begin(), againLines.end(), uid), againLines.end()) << uid;
     }
     EXPECT_NE(again.out.find("SUMMARY:Autumn begins (March equinox)"), std::string::npos);
+}
+
+TEST(CommandIcs, AYearAskedTwiceGivesEachEventOnce) {
+    for (const char* events : {"seasons", "all"}) {
+        const CommandRun run = Dunmoral(std::string("--format ics --events ") + events + " 2024 2023..2025");
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> uids;
+        for (const std::string& line : LinesOf(run.out)) {
+            if (line.rfind("UID:", 0) == 0) uids.push_back(line);
+        }
+        const std::set<std::string> distinct(uids.begin(), uids.end());
+        EXPECT_EQ(distinct.size(), uids.size()) << events;
+        EXPECT_EQ(uids.size(), std::string(events) == "all" ? 78u : 12u) << events;
+        EXPECT_EQ(distinct.count("UID:2024-lichun@dunmoral"), std::string(events) == "all" ? 1u : 0u);
+    }
+    // 1174 holds two perihelia, near its two ends: two UIDs.
+    const CommandRun twice = Dunmoral("--format ics --events apsides 1174 1174");
+    const std::vector<std::string> lines = LinesOf(twice.out);
+    for (const char* uid : {"UID:1174-perihelion@dunmoral", "UID:1174-perihelion-2@dunmoral",
+                            "UID:1174-aphelion@dunmoral"}) {
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), uid), 1) << uid << twice.out;
+    }
 }
 
 TEST(CommandIcs, DescribesTheModel) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -19,6 +20,10 @@
 
 namespace {
 
+// The command in SeasonYear's settings, which --model mean --zone TT
+// give: the report of SeasonYear, byte for byte.
+CommandRun FirstRelease(const std::string& arguments) { return Dunmoral("--model mean --zone TT " + arguments); }
+
 const std::string kReport2000 = WithUnixLineEnds(kExpectedReports[0].text);
 const std::string kReport2022 = WithUnixLineEnds(kExpectedReports[1].text);
 
@@ -33,7 +38,7 @@ TEST(Command, ReportsYearsAndRangesInTheOrderGiven) {
         {"-- 2000", kReport2000},
     };
     for (const Case& c : cases) {
-        const CommandRun run = Dunmoral(c.arguments);
+        const CommandRun run = FirstRelease(c.arguments);
         EXPECT_EQ(run.status, 0) << c.arguments;
         EXPECT_EQ(run.out, c.out) << c.arguments;
         EXPECT_EQ(run.err, "") << c.arguments;
@@ -41,7 +46,7 @@ TEST(Command, ReportsYearsAndRangesInTheOrderGiven) {
 }
 
 TEST(Command, TakesNegativeYearsAndRangesAcrossZero) {
-    const CommandRun run = Dunmoral("-10..10 -500");
+    const CommandRun run = FirstRelease("-10..10 -500");
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> firstDates;
     for (std::size_t at = run.out.find("Spring\nDate: "); at != std::string::npos;
@@ -56,7 +61,7 @@ TEST(Command, TakesNegativeYearsAndRangesAcrossZero) {
 }
 
 TEST(Command, ReachesBothEndsOfThe32BitRange) {
-    const CommandRun run = Dunmoral("2147483646..2147483647 -2147483648");
+    const CommandRun run = FirstRelease("2147483646..2147483647 -2147483648");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), 'W'), 3) << "three winter blocks";
 }
@@ -64,7 +69,7 @@ TEST(Command, ReachesBothEndsOfThe32BitRange) {
 TEST(Command, ReportsTheCurrentYearByDefault) {
     const std::time_t now = std::time(nullptr);
     const int year = std::gmtime(&now)->tm_year + 1900;
-    const CommandRun run = Dunmoral("");
+    const CommandRun run = FirstRelease("");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("Date: " + std::to_string(year) + "-03-"), std::string::npos) << run.out;
 }
@@ -75,7 +80,7 @@ TEST(Command, ExplainsBadUsage) {
         "--frob", "-x", "--format xml", "--format", "2000 --format=",
     };
     for (const char* arguments : cases) {
-        const CommandRun run = Dunmoral(arguments);
+        const CommandRun run = FirstRelease(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.out, "") << arguments;
         EXPECT_EQ(run.err.rfind("dunmoral: ", 0), 0u) << arguments << ": " << run.err;
@@ -84,7 +89,7 @@ TEST(Command, ExplainsBadUsage) {
 }
 
 TEST(Command, HelpAndVersion) {
-    const CommandRun help = Dunmoral("--help");
+    const CommandRun help = FirstRelease("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: dunmoral [OPTIONS]", 0), 0u);
     EXPECT_NE(help.out.find("no Delta T"), std::string::npos);
@@ -98,22 +103,35 @@ TEST(Command, HelpAndVersion) {
         "Gregorian, years " + std::to_string(std::max(1, dunmoral::kTrueModelFirstYear)) + " to " +
         std::to_string(std::min(9999, dunmoral::kTrueModelLastYear)) + ".";
     EXPECT_NE(help.out.find(icsYears), std::string::npos) << icsYears;
-    const CommandRun version = Dunmoral("--version");
+    const CommandRun version = FirstRelease("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "dunmoral " DUNMORAL_VERSION "\n");
 }
 
 TEST(Command, FailsWhenTheOutputCannotBeWritten) {
-    const CommandRun run = Dunmoral("2000 --format csv >/dev/full");
+    const CommandRun run = FirstRelease("2000 --format csv >/dev/full");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("dunmoral: ", 0), 0u) << run.err;
 }
 
 TEST(Command, EndsQuietlyWhenTheReaderGoesAway) {
-    const CommandRun run = Dunmoral("1..1000000 | head -n 3");
+    const CommandRun run = FirstRelease("1..1000000 | head -n 3");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Spring\nDate: 0001-03-23\nTime: 00:49\n");
     EXPECT_EQ(run.err, "");
+    // SIGPIPE ends it, as it ends coreutils' tools, in every format and even
+    // when the shell that started it ignores the signal: 128 + 13 in sh.
+    for (const char* arguments : {"--zone TT 1..200000", "--zone TT --format csv 1..200000",
+                                  "--zone TT --format json 1..200000", "--format ics 1..5000"}) {
+        const std::string rest = std::string("--model mean ") + arguments + "; echo $? >&2; } | head -c 10";
+        const CommandRun cut = DunmoralWith("{", rest);
+        const CommandRun ignored = DunmoralWith("trap '' PIPE; {", rest);
+        for (const CommandRun* c : {&cut, &ignored}) {
+            EXPECT_EQ(c->status, 0) << arguments;
+            EXPECT_EQ(c->out.size(), 10u) << arguments;
+            EXPECT_EQ(c->err, std::to_string(128 + SIGPIPE) + "\n") << arguments;
+        }
+    }
 }
 
 // The fields of one season, as the report prints them.
@@ -137,7 +155,7 @@ const char* const kYears[] = {"2000", "1752", "-4712", "-5000", "2147483647"};
 
 void ExpectRecordAgreesWithReport(std::map<std::string, std::string> record, int season) {
     const std::string year = record["year"];
-    const std::string report = Dunmoral(year).out;
+    const std::string report = FirstRelease(year).out;
     EXPECT_EQ(record["season"], kSeasons[season]);
     EXPECT_EQ(record["event"], kEvents[season]);
     for (const auto& [name, value] : ReportFieldsOf(report, kHeadings[season])) {
@@ -152,14 +170,15 @@ void ExpectRecordAgreesWithReport(std::map<std::string, std::string> record, int
 TEST(Command, CsvAgreesWithTheReport) {
     std::string arguments = "--format csv";
     for (const char* year : kYears) arguments += std::string(" ") + year;
-    const CommandRun run = Dunmoral(arguments);
+    const CommandRun run = FirstRelease(arguments);
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream lines(run.out);
     std::string line;
     std::getline(lines, line);
     const std::string kHeader =
         "year,season,event,calendar,date_year,month,day,hour,minute,jde,"
-        "model,zone,second,utc_offset,delta_t\r";
+        "model,zone,second,utc_offset,delta_t,id,longitude,distance_au,"
+        "name_en,name_pinyin,name_zh_hans,name_zh_hant,name_ja,name_vi\r";
     ASSERT_EQ(line, kHeader);
     std::vector<std::string> names;
     for (std::istringstream header(kHeader.substr(0, kHeader.size() - 1)); std::getline(header, line, ',');) {
@@ -219,7 +238,7 @@ bool ParseJsonRecords(const std::string& text, std::vector<std::map<std::string,
 TEST(Command, JsonAgreesWithTheReport) {
     std::string arguments = "--format=json";
     for (const char* year : kYears) arguments += std::string(" ") + year;
-    const CommandRun run = Dunmoral(arguments);
+    const CommandRun run = FirstRelease(arguments);
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::map<std::string, std::string>> records;
     ASSERT_TRUE(ParseJsonRecords(run.out, records)) << run.out;

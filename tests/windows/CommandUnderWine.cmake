@@ -1,6 +1,6 @@
 # dunmoral.exe as a Windows user meets it: the platform's line ends for the
 # report, the help, the version and the messages, CR LF for CSV and LF for
-# JSON; and a closed pipe ends the run quietly, with status 1, as on Linux.
+# JSON; and a closed pipe ends the run quietly, with status 1 (SIGPIPE on Linux).
 #   cmake -DCOMMAND_LINE=<'|'-separated emulator and dunmoral.exe> -DVERSION=...
 #         -DWORK_DIR=... -P CommandUnderWine.cmake
 string(REPLACE "|" ";" dunmoral "${COMMAND_LINE}")
@@ -38,7 +38,7 @@ if(NOT status EQUAL 0)
 endif()
 check_crlf("--help" "${out}")
 
-dunmoral_run(2000 9000)
+dunmoral_run(--model mean --zone TT 2000 9000)
 check_crlf("the report" "${out}")
 check_crlf("the note" "${err}")
 
@@ -54,7 +54,7 @@ if(NOT out MATCHES "^5b0a" OR out MATCHES "0d")
 endif()
 
 # A reader that reads a little and goes away.
-execute_process(COMMAND ${dunmoral} 1..200000 COMMAND head -c 16 RESULTS_VARIABLE statuses
+execute_process(COMMAND ${dunmoral} --model mean --zone TT 1..200000 COMMAND head -c 16 RESULTS_VARIABLE statuses
     OUTPUT_FILE "${WORK_DIR}/out" ERROR_FILE "${WORK_DIR}/err")
 list(GET statuses 0 status)
 file(READ "${WORK_DIR}/out" out HEX)

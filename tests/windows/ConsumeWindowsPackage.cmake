@@ -42,7 +42,7 @@ foreach(consumer pc_consumer lib_consumer)
         message(FATAL_ERROR "${consumer}.exe printed: ${out}")
     endif()
 endforeach()
-run(${emulator} "${prefix}/bin/dunmoral.exe" 2000)
+run(${emulator} "${prefix}/bin/dunmoral.exe" --model mean --zone TT 2000)
 if(NOT out MATCHES "^Spring\nDate: 2000-03-20\n")  # execute_process drops the CRs
     message(FATAL_ERROR "the installed dunmoral.exe printed: ${out}")
 endif()
