@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "astro/calendar_instant.h"
+#include "decimal_text.h"
 #include "astro/mean_season.h"
 #include "event_names.h"
 #include "event_records.h"
@@ -43,14 +44,14 @@ char* Put(char* at, std::string_view text) {
     return at + text.size();
 }
 
-char* PutInteger(char* at, std::int32_t value) { return AppendZeroPadded(at, value, 1); }
+char* PutInteger(char* at, std::int32_t value) { return PutDecimal(at, value); }
 
 // The shortest decimal that reads back as the same double (at most 24 chars).
-char* PutShortestDouble(char* at, double value) { return std::to_chars(at, at + 32, value).ptr; }
+char* PutShortestDouble(char* at, double value) { return PutShortestDecimal(at, value); }
 
 // Delta T to the millisecond: a stable, short form of the value used.
 char* PutDeltaT(char* at, double seconds) {
-    return std::to_chars(at, at + 48, seconds, std::chars_format::fixed, 3).ptr;
+    return PutFixed(at, seconds, 3);
 }
 
 // The clock time in the long form: "HH:MM:SS".
@@ -224,7 +225,7 @@ void WriteTextBlock(OutputBuffer& out, const SeasonSettings& settings, const Sea
     }
     if (IsApsis(record) && !std::isnan(record.distanceAu)) {
         at = Put(Put(at, kPlatformLineEnd), "Distance: ");
-        at = std::to_chars(at, at + 32, record.distanceAu, std::chars_format::fixed, 6).ptr;
+        at = PutFixed(at, record.distanceAu, 6);
         at = Put(at, " au");
     }
     Commit(out, Put(at, kPlatformLineEnd));
