@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "astro/calendar_instant.h"
+#include "decimal_text.h"
 #include "astro/mean_season.h"
 #include "event_names.h"
 #include "event_records.h"
@@ -43,14 +44,15 @@ char* Put(char* at, std::string_view text) {
     return at + text.size();
 }
 
-char* PutInteger(char* at, std::int32_t value) { return AppendZeroPadded(at, value, 1); }
+char* PutInteger(char* at, std::int32_t value) { return PutDecimal(at, value); }
 
 // The shortest decimal that reads back as the same double (at most 24 chars).
-char* PutShortestDouble(char* at, double value) { return std::to_chars(at, at + 32, value).ptr; }
+char* PutShortestDouble(char* at, double value) { return PutShortestDecimal(at, value); }
 
-// Delta T to the millisecond: a stable, short form of the value used.
-char* PutDeltaT(char* at, double seconds) {
-    return std::to_chars(at, at + 48, seconds, std::chars_format::fixed, 3).ptr;
+// Seconds to the millisecond, as Delta T and the uncertainty are written: a
+// stable, short form of the value used.
+char* PutMilliseconds(char* at, double seconds) {
+    return PutFixed(at, seconds, 3);
 }
 
 // The clock time in the long form: "HH:MM:SS".
@@ -139,9 +141,9 @@ char* PutNumberOr(char* at, double value, std::string_view none) {
     return std::isnan(value) ? Put(at, none) : PutShortestDouble(at, value);
 }
 
-// Seconds to the millisecond, as Delta T is written, or none for NaN.
+// PutMilliseconds, or none for NaN.
 char* PutSecondsOr(char* at, double seconds, std::string_view none) {
-    return std::isnan(seconds) ? Put(at, none) : PutDeltaT(at, seconds);
+    return std::isnan(seconds) ? Put(at, none) : PutMilliseconds(at, seconds);
 }
 
 // A JSON string of UTF-8 text, with '"', '\\' and control characters escaped.
@@ -229,7 +231,7 @@ void WriteTextBlock(OutputBuffer& out, const SeasonSettings& settings, const Sea
     }
     if (IsApsis(record) && !std::isnan(record.distanceAu)) {
         at = Put(Put(at, kPlatformLineEnd), "Distance: ");
-        at = std::to_chars(at, at + 32, record.distanceAu, std::chars_format::fixed, 6).ptr;
+        at = PutFixed(at, record.distanceAu, 6);
         at = Put(at, " au");
     }
     Commit(out, Put(at, kPlatformLineEnd));
@@ -261,7 +263,7 @@ void WriteCsvFields(OutputBuffer& out, const SeasonSettings& settings, const Sea
     *at++ = ',';
     if (HasUtcOffset(settings)) at = Put(at, UtcOffsetText(settings, record));
     *at++ = ',';
-    if (HasDeltaT(settings)) at = PutDeltaT(at, record.instant.deltaT);
+    if (HasDeltaT(settings)) at = PutMilliseconds(at, record.instant.deltaT);
     at = Put(Put(at, ","), EventId(record.event, record.longitudeDeg));
     at = PutNumberOr(Put(at, ","), record.longitudeDeg, "");
     at = PutNumberOr(Put(at, ","), record.distanceAu, "");
@@ -295,7 +297,7 @@ void WriteJsonMembers(OutputBuffer& out, const SeasonSettings& settings,
     at = HasUtcOffset(settings) ? PutMember(at, ",\"utc_offset\":\"", UtcOffsetText(settings, record))
                                 : Put(at, ",\"utc_offset\":null");
     at = Put(at, ",\"delta_t\":");
-    at = HasDeltaT(settings) ? PutDeltaT(at, record.instant.deltaT) : Put(at, "null");
+    at = HasDeltaT(settings) ? PutMilliseconds(at, record.instant.deltaT) : Put(at, "null");
     at = PutJsonString(Put(at, ",\"id\":"), EventId(record.event, record.longitudeDeg));
     at = PutNumberOr(Put(at, ",\"longitude\":"), record.longitudeDeg, "null");
     at = PutNumberOr(Put(at, ",\"distance_au\":"), record.distanceAu, "null");

@@ -1,36 +1,20 @@
 // One number that every CPU must reach: a digest of every report, and of the
 // bits of every season's JDE, for all the years the published calendar steps
-// cover in 32 bits. It proves only sameness: that the text is right is shown
+// cover in 32 bits; another for every event of the true model. It proves only sameness: that the text is right is shown
 // by the other tests, on one target, and the digest carries it to the rest.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 
 #include "astro/mean_season.h"
+#include "ephemeris/lane_series.h"
+#include "fnv1a64.h"
 #include "report/season_report.h"
+#include "true_model_digest.h"
 
 namespace dunmoral {
 namespace {
-
-// FNV-1a, 64 bits.
-struct Fnv1a64 {
-    std::uint64_t state = 14695981039346656037u;
-    void Add(const char* bytes, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            state ^= static_cast<unsigned char>(bytes[i]);
-            state *= 1099511628211u;
-        }
-    }
-    void Add(double value) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &value, sizeof bits);
-        char bytes[8];  // little-endian whatever the CPU
-        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xffu);
-        Add(bytes, sizeof bytes);
-    }
-};
 
 TEST(SameBitsEverywhere, ReportsAndJdesOfEveryYearGiveOneDigest) {
     Fnv1a64 reports;
@@ -43,6 +27,24 @@ TEST(SameBitsEverywhere, ReportsAndJdesOfEveryYearGiveOneDigest) {
     EXPECT_EQ(reports.state, 0xcab9a44439c19b53u);
     EXPECT_EQ(jdes.state, 0x1c28171610798d75u);
 }
+
+// The true model, block by block, through the kernel this CPU picks and,
+// where that is the AVX2 one, through the baseline kernel too: both must
+// give the same bits.
+class TrueModelDigest : public ::testing::TestWithParam<int> {};
+
+TEST_P(TrueModelDigest, IsEveryTargetsThroughEveryKernel) {
+    const int block = GetParam();
+    const std::uint64_t chosen = dunmoral::TrueModelDigest(block);
+    EXPECT_EQ(chosen, kTrueModelDigests[block]) << std::hex << chosen;
+    if (ephemeris::Avx2LaneKernel() == nullptr) return;
+    ephemeris::UseBaselineLaneKernel(true);
+    const std::uint64_t baseline = dunmoral::TrueModelDigest(block);
+    ephemeris::UseBaselineLaneKernel(false);
+    EXPECT_EQ(baseline, kTrueModelDigests[block]) << std::hex << baseline;
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, TrueModelDigest, ::testing::Range(0, kTrueModelDigestBlocks));
 
 }  // namespace
 }  // namespace dunmoral

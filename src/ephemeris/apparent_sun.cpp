@@ -1,18 +1,12 @@
 #include "ephemeris/apparent_sun.h"
 
-#include <cmath>
+#include "ephemeris/binary64_trig.h"
 
 #include "ephemeris/nutation.h"
 
 namespace dunmoral::ephemeris {
 
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586;
-
-// How many of the largest terms of each series the quick model takes: enough
-// to come within about a minute of arc of the full longitude.
-constexpr int kQuickTerms = 6;
 
 // The general precession in longitude at J2000, 5028.796195" per Julian
 // century (IAU 2006, Capitaine et al. 2003), in radians per day: only ever
@@ -50,7 +44,7 @@ LongitudeAndRate EclipticLongitudeOfDate(const Vec3& direction, const Vec3& moti
     // one, so true longitudes are mean ones plus Delta psi. The rate is
     // taken in the frame of date: the J2000 ecliptic is tilted to it by up
     // to a degree over these millennia, which changes it by 1e-4.
-    return {std::remainder(std::atan2(y, x) + frame.nutationLongitude, kTwoPi),
+    return {TurnToHalfTurns(Atan2(y, x) + frame.nutationLongitude),
             (x * dy - y * dx) / (x * x + y * y)};
 }
 
@@ -59,10 +53,12 @@ namespace {
 // The Sun seen from the Earth, opposite the Earth's heliocentric direction
 // (l, b), moving as that direction's derivative for rates dl, db per day.
 LongitudeAndRate SolarLongitude(double l, double b, double dl, double db, const SolarFrame& frame) {
-    const double cb = std::cos(b);
-    const double sb = std::sin(b);
-    const double cl = std::cos(l);
-    const double sl = std::sin(l);
+    const SinCos latitude = SeriesSinCos(b);
+    const SinCos longitude = SeriesSinCos(l);
+    const double cb = latitude.cos;
+    const double sb = latitude.sin;
+    const double cl = longitude.cos;
+    const double sl = longitude.sin;
     const Vec3 sun = {-cb * cl, -cb * sl, -sb};
     const Vec3 motion = {sb * cl * db + cb * sl * dl, sb * sl * db - cb * cl * dl, -cb * db};
     const LongitudeAndRate seen = EclipticLongitudeOfDate(sun, motion, frame);
@@ -82,7 +78,7 @@ LongitudeAndRate ApparentSolarLongitude(double jde) {
 LongitudeAndRate QuickApparentSolarLongitude(double jde, const EclipticOfDate& ecliptic) {
     const double tau = Millennia(jde) - kAuLightDays / kDaysPerMillennium;
     double ratePerMillennium = 0.0;
-    const double l = VsopSum(kEarthL, tau, kQuickTerms, &ratePerMillennium);
+    const double l = QuickEarthLongitude(tau, &ratePerMillennium);
     return SolarLongitude(l, 0.0, ratePerMillennium / kDaysPerMillennium, 0.0, {ecliptic, 0.0, 0.0});
 }
 

@@ -19,6 +19,10 @@ struct EclipticOfDate {
 // Given:   jde, Julian Ephemeris Day (TT); the model is fitted for 200000
 //          years about J2000 and used here within +-10000.
 // Returns: the three unit vectors, J2000 mean equatorial frame.
+// Method:  Chebyshev series over ten-century spans of -6000..10000, fitted
+//          when first used to the model's own series; outside them, and in
+//          MeanEclipticOfDateFromSeries (for checking), the series.
 EclipticOfDate MeanEclipticOfDate(double jde);
+EclipticOfDate MeanEclipticOfDateFromSeries(double jde);
 
 }  // namespace dunmoral::ephemeris

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ephemeris/lane_series.h"
 #include "ephemeris/series_trig.h"
 
 namespace dunmoral::ephemeris {
@@ -36,22 +37,25 @@ double VsopSum(const VsopSeries (&series)[kVsopPowers], double tau, int maxTerms
     return value;
 }
 
+// Both below sum in four fixed lanes (lane_series.h), with the terms'
+// cosines by tiers of length, the whole series within 2e-11 rad of the
+// full-length sum; the rates from the 80 largest terms of each power.
 HeliocentricEarth EarthFromSun(double tau) {
-    constexpr int kAll = 1 << 30;
-    // The rates need only be right to about 1e-6 of the motion, for a
-    // Newton step: the largest terms give that.
-    constexpr int kRateTerms = 80;
+    const LaneTables& tables = PackedLaneTables();
+    const LaneKernel& kernel = ActiveLaneKernel();
     double longitudeRate = 0.0;
-    const double l = VsopSum(kEarthL, tau, kAll, &longitudeRate, kRateTerms);
+    const double l = kernel.sumSeries(tables.longitude, tau, &longitudeRate);
     double latitudeRate = 0.0;
-    const double b = VsopSum(kEarthB, tau, kAll, &latitudeRate, kRateTerms);
+    const double b = kernel.sumSeries(tables.latitude, tau, &latitudeRate);
     return {l, b, longitudeRate, latitudeRate};
 }
 
 double EarthSunDistance(double tau) {
-    // Eight terms of each power: R within 2e-5 AU, the light time within
-    // 0.01 s, the longitude within 0.0005".
-    return VsopSum(kEarthR, tau, 8, nullptr);
+    return ActiveLaneKernel().sumSeries(PackedLaneTables().distance, tau, nullptr);
+}
+
+double QuickEarthLongitude(double tau, double* rate) {
+    return ActiveLaneKernel().sumSeries(PackedLaneTables().quickLongitude, tau, rate);
 }
 
 }  // namespace dunmoral::ephemeris

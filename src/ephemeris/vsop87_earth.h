@@ -10,7 +10,9 @@ inline constexpr double kJ2000 = 2451545.0;           // JD of J2000.0 (TT)
 inline constexpr double kDaysPerMillennium = 365250.0;
 inline constexpr double kDaysPerCentury = 36525.0;
 
-// VsopSum: one coordinate, sum over powers of tau of the series terms.
+// VsopSum: one coordinate, sum over powers of tau of the series terms, in
+// published order with the full-length sine and cosine: the plain sum, which
+// the lane sums (lane_series.h) are checked against.
 //
 // Given:   series, the six series of one coordinate;
 //          tau, Julian millennia (TDB) from J2000, |tau| <= 10 or so;
@@ -46,5 +48,10 @@ HeliocentricEarth EarthFromSun(double tau);
 // EarthSunDistance: the radius vector R, AU, from the largest VSOP87B terms.
 // Given tau as above; good to about 2e-5 AU, enough for a light time.
 double EarthSunDistance(double tau);
+
+// QuickEarthLongitude: the heliocentric longitude from the six largest
+// terms of each power of VSOP87B L, and its rate per millennium in *rate
+// (not null): within about a minute of arc, for a first Newton step.
+double QuickEarthLongitude(double tau, double* rate);
 
 }  // namespace dunmoral::ephemeris
