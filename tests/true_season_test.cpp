@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "ephemeris/angles.h"
 #include "ephemeris/apparent_sun.h"
 #include "ephemeris/vsop87_earth.h"
 #include "seasons/true_season.h"
@@ -19,7 +20,6 @@ namespace dunmoral {
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
-constexpr double kArcsecond = 4.84813681109536e-06;
 
 // tests/fixtures/de431_seasons.txt, compiled in (see tests/CMakeLists.txt),
 // so that every target reads it alike.

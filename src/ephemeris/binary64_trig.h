@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "ephemeris/angles.h"
+
 #include "ephemeris/series_trig.h"
 
 namespace dunmoral::ephemeris {
@@ -44,8 +46,6 @@ inline double HalfAngleTangent(double t) { return t / (1.0 + std::sqrt(1.0 + t *
 //          exactly) bring it within pi/16, where a short series holds; the
 //          octant then gives the angle. No C library function is called.
 inline double Atan2(double y, double x) {
-    constexpr double kPi = 3.141592653589793;
-    constexpr double kHalfPi = 1.5707963267948966;
     const double ax = std::fabs(x);
     const double ay = std::fabs(y);
     if (!(ax > 0.0 || ay > 0.0)) return ax == 0.0 && ay == 0.0 ? 0.0 : x + y;
@@ -61,8 +61,6 @@ inline double Atan2(double y, double x) {
 // whole turn at most; exact (Sterbenz: the angle and the turn are within a
 // factor of two of each other whenever the turn is taken).
 inline double TurnToHalfTurns(double radians) {
-    constexpr double kPi = 3.141592653589793;
-    constexpr double kTwoPi = 6.283185307179586;
     if (radians > kPi) return radians - kTwoPi;
     if (radians < -kPi) return radians + kTwoPi;
     return radians;

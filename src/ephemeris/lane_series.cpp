@@ -1,3 +1,4 @@
+#include "ephemeris/angles.h"
 #include "ephemeris/lane_series.h"
 
 #include <algorithm>
@@ -117,7 +118,6 @@ struct NutationStore {
 };
 
 void PackNutation(NutationStore& store, LaneNutation& out) {
-    constexpr double kArcsecond = 4.84813681109536e-06;
     for (const NutationTerm& t : kNutationPsi) {
         double argumentRate = 0.0;  // arcseconds per century
         for (int k = 0; k < 5; ++k) {
@@ -147,7 +147,6 @@ struct PeriodicStore {
 
 template <std::size_t N>
 void PackPeriodic(const VondrakTerm (&terms)[N], PeriodicStore& store, LanePeriodic& out) {
-    constexpr double kTwoPi = 6.283185307179586;
     for (const VondrakTerm& t : terms) {
         store.frequency.push_back(kTwoPi / t.periodCenturies);
         store.cos1.push_back(t.cos1);

@@ -1,3 +1,4 @@
+#include "ephemeris/angles.h"
 #include "ephemeris/nutation.h"
 
 #include "ephemeris/ephemeris_tables.h"
@@ -9,7 +10,6 @@ namespace dunmoral::ephemeris {
 
 namespace {
 
-constexpr double kArcsecond = 4.84813681109536e-06;  // radians
 constexpr double kTurnArcsec = 1296000.0;
 constexpr double kUnit = 1e-7 * kArcsecond;  // 0.1 microarcsecond, radians
 

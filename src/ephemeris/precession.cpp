@@ -1,3 +1,4 @@
+#include "ephemeris/angles.h"
 #include "ephemeris/precession.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@ namespace dunmoral::ephemeris {
 
 namespace {
 
-constexpr double kArcsecond = 4.84813681109536e-06;  // radians
 
 struct PolePair {
     double first, second;  // radians
@@ -57,7 +57,6 @@ constexpr int kChebyshevNodes = 16;
 struct ChebyshevPoles {
     double coefficient[kChebyshevSpans][kChebyshevNodes][4];
     ChebyshevPoles() {
-        constexpr double kPi = 3.141592653589793;
         for (int span = 0; span < kChebyshevSpans; ++span) {
             const double middle = kChebyshevFirstCentury + (span + 0.5) * kChebyshevSpanCenturies;
             double node[kChebyshevNodes][4];

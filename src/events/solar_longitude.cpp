@@ -1,3 +1,4 @@
+#include "ephemeris/angles.h"
 #include "events/solar_longitude.h"
 
 #include <cmath>
@@ -12,8 +13,6 @@ namespace dunmoral::events {
 
 namespace {
 
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 // The mean tropical year over 360 degrees, for a start only.

@@ -1,3 +1,4 @@
+#include "ephemeris/angles.h"
 #include "horizon/sun_horizon.h"
 
 #include <cmath>
@@ -10,8 +11,6 @@
 namespace dunmoral::horizon {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 2.0 * kPi;
 constexpr double kRadiansPerDegree = kPi / 180.0;
 constexpr double kRadiansPerArcsec = kRadiansPerDegree / 3600.0;
 constexpr double kSecondsPerDay = 86400.0;
