@@ -8,10 +8,12 @@
 #include <cstdint>
 
 #include "astro/mean_season.h"
-#include "ephemeris/lane_series.h"
 #include "fnv1a64.h"
 #include "report/season_report.h"
+#if !defined(DUNMORAL_DIGEST_REPORTS_ONLY)
+#include "ephemeris/lane_series.h"
 #include "true_model_digest.h"
+#endif
 
 namespace dunmoral {
 namespace {
@@ -28,9 +30,11 @@ TEST(SameBitsEverywhere, ReportsAndJdesOfEveryYearGiveOneDigest) {
     EXPECT_EQ(jdes.state, 0x1c28171610798d75u);
 }
 
-// The true model, block by block, through the kernel this CPU picks and,
+// The true model, block by block (not in a build of Dunmoral.dll alone,
+// DUNMORAL_DIGEST_REPORTS_ONLY, which has no true model), through the kernel this CPU picks and,
 // where that is the AVX2 one, through the baseline kernel too: both must
 // give the same bits.
+#if !defined(DUNMORAL_DIGEST_REPORTS_ONLY)
 class TrueModelDigest : public ::testing::TestWithParam<int> {};
 
 TEST_P(TrueModelDigest, IsEveryTargetsThroughEveryKernel) {
@@ -45,6 +49,7 @@ TEST_P(TrueModelDigest, IsEveryTargetsThroughEveryKernel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, TrueModelDigest, ::testing::Range(0, kTrueModelDigestBlocks));
+#endif
 
 }  // namespace
 }  // namespace dunmoral
